@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace krn {
+
+// The furnace's state as decoded from its replies. Written only by the reply decoder.
+struct FurnaceStatus {
+    // Identity (`Identify`).
+    bool identified = false;
+    std::uint8_t modelCode = 0;
+    std::uint8_t firmwareMajor = 0;
+    std::uint8_t firmwareMinor = 0;
+    std::uint8_t buildDay = 0;
+    std::uint8_t buildMonth = 0;
+    std::uint8_t buildYear = 0;
+    std::uint32_t serialNumber = 0; // model codes 21 and above only
+
+    // Status, mode and zone.
+    std::uint16_t temperature = 0;        // °C as measured
+    std::uint16_t displayTemperature = 0; // °C as shown
+    std::uint8_t vacuum = 0;              // %
+    std::uint8_t stateBits = 0;           // bits 0-2 chamber, 3 pump, 5 heater, 6 press
+    std::uint8_t zoneByte = 0;
+    std::uint8_t zone = 0;
+    std::uint8_t mode = 0;
+    std::uint8_t lastMode = 0; // last mode other than 26
+    std::uint8_t errorNumber = 0;
+    std::uint8_t paused = 0;
+    std::uint16_t zoneTime = 0;     // s
+    std::uint16_t zoneSetpoint = 0; // °C
+    bool standbyLamp = false;
+
+    // Settings and counters.
+    std::uint16_t supportTemperature = 0;
+    std::uint16_t supportTemperatureToWrite = 0;
+    std::uint8_t economySetting = 0;
+    std::uint16_t remainingMinutes = 0;
+    std::array<std::uint8_t, 38> controllerParams{};
+    std::array<std::uint16_t, 9> adcMeasures{};
+    std::uint16_t ambientValue = 0;
+
+    // Calibration and test progress.
+    std::uint8_t testStep = 0;
+    std::uint16_t testValueA = 0;
+    std::uint16_t testValueB = 0;
+
+    // Controller clock, and the clock to set.
+    struct ClockFields {
+        std::uint8_t hours = 0, minutes = 0, seconds = 0, day = 0, month = 0, year = 0;
+    };
+    ClockFields clock;
+    ClockFields clockToSet;
+};
+
+} // namespace krn
