@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace krn {
+
+// One frame of the furnace link, used for commands and replies alike. `length` counts the
+// payload bytes before 0xFF doubling; multi-byte payload values are little-endian.
+struct LinkFrame {
+    static constexpr std::size_t capacity = 100;
+
+    std::uint8_t address = 1;
+    std::uint8_t command = 0;
+    std::uint8_t length = 0;
+    std::array<std::uint8_t, capacity> data{};
+};
+
+// The frame start marker; inside a payload the same byte is sent twice.
+inline constexpr std::uint8_t frameMarker = 0xFF;
+
+// The largest framed command: an 88-byte payload of all 0xFF frames to 181 bytes.
+inline constexpr std::size_t maxFramedLength = 200;
+
+// The low 8 bits of address + command + length + every payload byte (each counted once).
+std::uint8_t frameChecksum(const LinkFrame& frame);
+
+// Frames `frame` for the wire: marker, address, command, length, the payload with every 0xFF
+// doubled, checksum. A length above the payload capacity is clipped to it.
+std::vector<std::uint8_t> encodeFrame(const LinkFrame& frame);
+
+} // namespace krn
