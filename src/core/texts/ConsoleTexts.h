@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/TextPair.h"
+
+// Texts of the console's start-up, shutdown and its own commands (pairing, version, night mode,
+// about).
+namespace krn::texts::console {
+
+inline constexpr TextPair appTitle{"KRN CONSOLE", "KRN CONSOLE"};
+inline constexpr TextPair attention{"Внимание", "Attention"};
+inline constexpr TextPair programInProgress{"Идёт выполнение программы!", "Program in progress!"};
+inline constexpr TextPair unknown{"Неизвестно", "Unknown"};
+inline constexpr TextPair noFurnace{"Нет печи", "No furnace"};
+
+// The last line the console writes to the message log before it goes down.
+inline constexpr TextPair shutdownLogLine{" //-----------------------------",
+                                          " //-----------------------------"};
+inline constexpr TextPair saveChangedPrograms{"Параметры программ были изменены.\nСохранить?",
+                                              "Save changed parameters of programs?"};
+
+inline constexpr TextPair setNightMode{"Перейти в Ночной режим?", "Set Night mode?"};
+inline constexpr TextPair nightModeModels{"Этот режим для КРН 2.0 ГРАНДЕ и выше.",
+                                          "This mode for KRN 2.0 GRANDE and higher."};
+
+// Caption of the version box while the furnace's model is not known; followed by the code and
+// ").".
+inline constexpr TextPair unknownModelPrefix{"Неизвестный тип печи (id=",
+                                             "Unknown furnace model (id="};
+
+inline constexpr TextPair aboutText{
+    "KRN CONSOLE\n\nПульт управления зуботехнической вакуумной печью КРН: библиотека программ "
+    "обжига и прессования, связь с печью, выполнение и контроль программ, сервисные "
+    "процедуры.\n\n© «Кестор»",
+    "KRN CONSOLE\n\nOperator console of the KRN dental vacuum furnace: library of firing and "
+    "pressing programs, furnace link, running and watching programs, service "
+    "procedures.\n\n© «Kestor»"};
+
+// The language items of the menus; each shows its language's own name in both languages.
+inline constexpr TextPair russianItem{"&Русский", "&Русский"};
+inline constexpr TextPair englishItem{"&English", "&English"};
+
+} // namespace krn::texts::console
