@@ -13,7 +13,13 @@ namespace krn {
 
 // The private-profile (INI) text format the console's settings and program files use, held in
 // memory. Section and key names compare case-insensitively (ASCII and Cyrillic); order and
-// unrelated lines are kept. Text is UTF-8 here; see IniFile for the bytes on disk.
+// unrelated lines (comments, lines without '=') are kept. Text is UTF-8 here; see IniFile for
+// the bytes on disk.
+//
+// As the Windows profile functions do, reading trims blanks around keys and values and strips one
+// pair of double quotes around a value. Writing quotes a value that would otherwise lose blanks or
+// quotes, so every value reads back exactly as written; a line break inside a value becomes a
+// blank because the format cannot hold it. Where several lines carry the same key, the first wins.
 class IniDocument {
 public:
     using Entry = std::pair<std::string, std::string>; // key, value
@@ -28,11 +34,20 @@ public:
     std::vector<std::string> sectionNames() const;
     bool hasSection(std::string_view section) const;
 
+    // A key or section name that cannot be stored (see isStorableKey) is not written.
     void setValue(std::string_view section, std::string_view key, std::string_view value);
     void removeKey(std::string_view section, std::string_view key);
     void removeSection(std::string_view section);
     // Replaces a whole section with the given entries, in order.
     void setSection(std::string_view section, const std::vector<Entry>& entries);
+
+    // Whether a name reads back unchanged as a key: not empty, no blank at either end, no '=',
+    // no line break, and not starting with '[' or ';' (the file would read it as a section or a
+    // comment). Program files use mass names as keys, so the editor checks names with this.
+    static bool isStorableKey(std::string_view key);
+    // Whether a name reads back unchanged as a section name: no blank at either end, no ']',
+    // no line break.
+    static bool isStorableSection(std::string_view section);
 
     // Binary structures: upper-case hex of the bytes followed by the checksum byte (the sum of
     // the data bytes mod 256). A value of the wrong length or checksum reads as nothing.
@@ -41,19 +56,31 @@ public:
                                                                  std::size_t size);
 
 private:
+    struct Line {
+        std::string text; // the line as it stands in the file, without its line end
+        bool isEntry = false;
+        Entry entry; // key and value as read, when the line is an entry
+    };
     struct Section {
         std::string name;
-        std::vector<Entry> entries;
+        std::string header; // the header line as found; empty for lines before the first header
+        std::vector<Line> lines;
     };
     std::vector<Section> m_sections;
     Section* find(std::string_view name);
     const Section* find(std::string_view name) const;
+    Section& findOrAppend(std::string_view name);
 };
 
 // A settings file on disk, read and written key by key at the moment a value is needed, as the
 // Windows profile functions do. A missing file or key gives the default; bad content never
 // throws. Files are written in Windows-1251 with CR LF; reading also accepts UTF-8 (with or
 // without BOM) and UTF-16LE with BOM. Writes replace the file atomically.
+//
+// Encoding on rewrite: a file read as UTF-16LE stays UTF-16LE with BOM (Windows keeps such a file
+// in Unicode too). Any other file is written in Windows-1251, unless some text in it has no
+// Windows-1251 form: then the whole file is written as UTF-16LE with BOM, which Windows and this
+// class both read, rather than turning those characters into '?'.
 class IniFile {
 public:
     explicit IniFile(std::filesystem::path path);
@@ -61,12 +88,12 @@ public:
 
     std::string readString(std::string_view section, std::string_view key,
                            std::string_view defaultValue) const;
-    // Leading decimal number of the value (an optional sign, then digits), else the default.
+    // Leading decimal number of the value (blanks, an optional sign, then digits), else the
+    // default.
     long readInt(std::string_view section, std::string_view key, long defaultValue) const;
     std::vector<IniDocument::Entry> readSection(std::string_view section) const;
-    std::optional<std::vector<std::uint8_t>> readStruct(std::string_view section,
-                                                        std::string_view key,
-                                                        std::size_t size) const;
+    std::optional<std::vector<std::uint8_t>>
+    readStruct(std::string_view section, std::string_view key, std::size_t size) const;
 
     // Each write keeps the rest of the file and creates it when missing.
     // Returns false when the file could not be written.

@@ -25,8 +25,18 @@ std::string fromUtf16LeBytes(std::string_view bytes);
 // True when the bytes are well-formed UTF-8.
 bool isValidUtf8(std::string_view bytes);
 
+// The character starting at `pos`, advancing `pos` past it. A malformed sequence gives nothing
+// and advances by one byte, so callers can resynchronise.
+std::optional<char32_t> decodeUtf8(std::string_view utf8, std::size_t& pos);
+void appendUtf8(std::string& out, char32_t codePoint);
+
+// How a text file is stored on disk, as decodeTextFile recognises it.
+enum class TextFileEncoding : std::uint8_t { Cp1251, Utf8, Utf8Bom, Utf16LeBom };
+TextFileEncoding detectTextFileEncoding(std::string_view bytes);
+
 // Decodes a whole text file as the console finds it: UTF-16LE with BOM, UTF-8 with BOM,
 // UTF-8 without BOM when it is well-formed, else Windows-1251.
+// The result is always well-formed UTF-8 (malformed parts become U+FFFD).
 std::string decodeTextFile(std::string_view bytes);
 
 } // namespace krn::encoding
