@@ -1,0 +1,46 @@
+#include "programs/ParamMessages.h"
+
+#include "core/texts/ProgramTexts.h"
+
+namespace krn {
+
+namespace t = texts::programs;
+
+namespace {
+
+const TextPair& description(bool pressing, std::size_t param) {
+    return pressing ? t::kPressingDescriptions.at(param) : t::kFiringDescriptions.at(param);
+}
+
+const TextPair& rangeText(bool pressing, std::size_t param) {
+    return pressing ? t::kPressingRangeTexts.at(param) : t::kFiringRangeTexts.at(param);
+}
+
+} // namespace
+
+std::string ParamMessages::hint(bool pressing, std::size_t param) const {
+    return m_catalogue.str(description(pressing, param)) +
+           m_catalogue.str(rangeText(pressing, param));
+}
+
+std::string ParamMessages::checkFailure(bool pressing, std::size_t param) const {
+    return m_catalogue.str(description(pressing, param)) + "\n\n" +
+           m_catalogue.str(rangeText(pressing, param));
+}
+
+std::string ParamMessages::changeLine(bool pressing, std::string_view massName,
+                                      std::string_view layerName, std::size_t param,
+                                      std::string_view fieldText) const {
+    std::string line = m_catalogue.str(pressing ? t::kLogPressingChange : t::kLogFiringChange);
+    line.append(massName).append("->").append(layerName).append("->");
+    line += m_catalogue.text(pressing ? t::kPressingChangeLogNames.at(param)
+                                      : t::kFiringChangeLogNames.at(param));
+    line.append(fieldText.empty() ? std::string_view("0") : fieldText);
+    return line;
+}
+
+std::string ParamMessages::factoryMark(std::uint16_t factoryValue) const {
+    return m_catalogue.str(t::kFactoryMarkHint) + std::to_string(factoryValue);
+}
+
+} // namespace krn

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/MessageCatalogue.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace krn {
+
+// Operator texts about single parameters, built in the current language.
+class ParamMessages {
+public:
+    explicit ParamMessages(const MessageCatalogue& catalogue)
+        : m_catalogue(catalogue) {}
+
+    // The field hint: description followed by the range text.
+    std::string hint(bool pressing, std::size_t param) const;
+    // Body of the "Parameter error" box of a failed whole-layer check.
+    std::string checkFailure(bool pressing, std::size_t param) const;
+    // The message-log line of a changed field (the log adds the time of day); an empty field
+    // is logged as "0". Names are appended as they are.
+    std::string changeLine(bool pressing, std::string_view massName, std::string_view layerName,
+                           std::size_t param, std::string_view fieldText) const;
+    // Hint of a field marked as changed from the factory setting.
+    std::string factoryMark(std::uint16_t factoryValue) const;
+
+private:
+    const MessageCatalogue& m_catalogue;
+};
+
+} // namespace krn
