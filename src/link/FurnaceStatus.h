@@ -32,6 +32,14 @@ struct FurnaceStatus {
     std::uint16_t zoneSetpoint = 0; // °C
     bool standbyLamp = false;
 
+    // Which of the displayed replies have been decoded at least once; the views show nothing
+    // of a reply that has not come yet.
+    bool statusReceived = false;      // `ReadStatus`
+    bool modeReceived = false;        // `ReadMode`
+    bool zoneTimeReceived = false;    // `ReadZoneTime`
+    bool standbyLampReceived = false; // `ReadZoneTime` with its fifth byte
+    bool clockReceived = false;       // `ReadClock`
+
     // Settings and counters.
     std::uint16_t supportTemperature = 0;
     std::uint16_t supportTemperatureToWrite = 0;

@@ -21,8 +21,9 @@ struct LinkFrame {
 // The frame start marker; inside a payload the same byte is sent twice.
 inline constexpr std::uint8_t frameMarker = 0xFF;
 
-// The largest framed command: an 88-byte payload of all 0xFF frames to 181 bytes.
-inline constexpr std::size_t maxFramedLength = 200;
+// The longest frame on the wire: marker, header, a full payload of 0xFF doubled, checksum. (The
+// largest command payload is 88 bytes, which frames to at most 181 bytes.)
+inline constexpr std::size_t maxFramedLength = 4 + 2 * LinkFrame::capacity + 1;
 
 // The low 8 bits of address + command + length + every payload byte (each counted once).
 std::uint8_t frameChecksum(const LinkFrame& frame);
