@@ -57,9 +57,12 @@ struct FurnaceStatus {
     // Controller clock, and the clock to set.
     struct ClockFields {
         std::uint8_t hours = 0, minutes = 0, seconds = 0, day = 0, month = 0, year = 0;
+        bool operator==(const ClockFields&) const = default;
     };
     ClockFields clock;
     ClockFields clockToSet;
+
+    bool operator==(const FurnaceStatus&) const = default;
 };
 
 } // namespace krn
