@@ -75,25 +75,35 @@ bool isBlankLine(std::string_view line) {
 
 } // namespace
 
+IniDocument::Line IniDocument::entryLine(std::string text, Entry entry) {
+    std::string folded = foldCase(entry.first);
+    return Line{std::move(text), true, std::move(entry), std::move(folded)};
+}
+
+IniDocument::Section IniDocument::headedSection(std::string name, std::string header) {
+    std::string folded = foldCase(name);
+    return Section{std::move(name), std::move(folded), std::move(header), {}};
+}
+
 IniDocument IniDocument::parse(std::string_view utf8Text) {
     IniDocument document;
     auto& sections = document.m_sections;
     for (const std::string_view text : splitLines(utf8Text)) {
         const std::string_view trimmed = trim(text);
         if (trimmed.starts_with('[')) {
-            sections.push_back({sectionNameOf(text), std::string(text), {}});
+            sections.push_back(headedSection(sectionNameOf(text), std::string(text)));
             continue;
         }
         if (sections.empty())
             sections.emplace_back(); // lines before the first section are kept as they are
-        Line line{std::string(text), false, {}};
         const std::size_t equals = text.find('=');
         const std::string_view key = trim(text.substr(0, equals));
-        if (equals != std::string_view::npos && !key.empty() && !trimmed.starts_with(';')) {
-            line.isEntry = true;
-            line.entry = {std::string(key), std::string(unquote(trim(text.substr(equals + 1))))};
+        if (equals == std::string_view::npos || key.empty() || trimmed.starts_with(';')) {
+            sections.back().lines.push_back(Line{std::string(text), false, {}, {}});
+            continue;
         }
-        sections.back().lines.push_back(std::move(line));
+        Entry entry{std::string(key), std::string(unquote(trim(text.substr(equals + 1))))};
+        sections.back().lines.push_back(entryLine(std::string(text), std::move(entry)));
     }
     return document;
 }
@@ -117,7 +127,7 @@ IniDocument::Section* IniDocument::find(std::string_view name) {
 const IniDocument::Section* IniDocument::find(std::string_view name) const {
     const std::string folded = foldCase(trim(name));
     for (const Section& section : m_sections) {
-        if (!section.header.empty() && foldCase(section.name) == folded)
+        if (!section.header.empty() && section.foldedName == folded)
             return &section;
     }
     return nullptr;
@@ -126,7 +136,7 @@ const IniDocument::Section* IniDocument::find(std::string_view name) const {
 IniDocument::Section& IniDocument::findOrAppend(std::string_view name) {
     if (Section* existing = find(name))
         return *existing;
-    m_sections.push_back({std::string(name), '[' + std::string(name) + ']', {}});
+    m_sections.push_back(headedSection(std::string(name), '[' + std::string(name) + ']'));
     return m_sections.back();
 }
 
@@ -137,7 +147,7 @@ std::optional<std::string> IniDocument::value(std::string_view section,
         return std::nullopt;
     const std::string folded = foldCase(trim(key));
     for (const Line& line : found->lines) {
-        if (line.isEntry && foldCase(line.entry.first) == folded)
+        if (line.isEntry && line.foldedKey == folded)
             return line.entry.second;
     }
     return std::nullopt;
@@ -174,7 +184,7 @@ void IniDocument::setValue(std::string_view section, std::string_view key, std::
     Section& target = findOrAppend(section);
     const std::string folded = foldCase(key);
     for (Line& line : target.lines) {
-        if (line.isEntry && foldCase(line.entry.first) == folded) {
+        if (line.isEntry && line.foldedKey == folded) {
             line.entry.second = stored;
             line.text = line.entry.first + '=' + storedValue(stored); // the key keeps its spelling
             return;
@@ -184,8 +194,8 @@ void IniDocument::setValue(std::string_view section, std::string_view key, std::
     auto insertAt = target.lines.end();
     while (insertAt != target.lines.begin() && isBlankLine(std::prev(insertAt)->text))
         --insertAt;
-    const Entry entry{std::string(key), stored};
-    target.lines.insert(insertAt, Line{entry.first + '=' + storedValue(stored), true, entry});
+    target.lines.insert(insertAt, entryLine(std::string(key) + '=' + storedValue(stored),
+                                            Entry{std::string(key), stored}));
 }
 
 void IniDocument::removeKey(std::string_view section, std::string_view key) {
@@ -193,15 +203,14 @@ void IniDocument::removeKey(std::string_view section, std::string_view key) {
     if (found == nullptr)
         return;
     const std::string folded = foldCase(trim(key));
-    std::erase_if(found->lines, [&folded](const Line& line) {
-        return line.isEntry && foldCase(line.entry.first) == folded;
-    });
+    std::erase_if(found->lines,
+                  [&folded](const Line& line) { return line.isEntry && line.foldedKey == folded; });
 }
 
 void IniDocument::removeSection(std::string_view section) {
     const std::string folded = foldCase(trim(section));
     std::erase_if(m_sections, [&folded](const Section& candidate) {
-        return !candidate.header.empty() && foldCase(candidate.name) == folded;
+        return !candidate.header.empty() && candidate.foldedName == folded;
     });
 }
 
@@ -214,7 +223,7 @@ void IniDocument::setSection(std::string_view section, const std::vector<Entry>&
         if (!isStorableKey(key))
             continue;
         const std::string stored = withoutLineBreaks(value);
-        lines.push_back(Line{key + '=' + storedValue(stored), true, Entry{key, stored}});
+        lines.push_back(entryLine(key + '=' + storedValue(stored), Entry{key, stored}));
     }
     // Blank lines that separate this section from the next one stay.
     auto trailing = target.lines.end();

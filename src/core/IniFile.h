@@ -59,14 +59,18 @@ private:
     struct Line {
         std::string text; // the line as it stands in the file, without its line end
         bool isEntry = false;
-        Entry entry; // key and value as read, when the line is an entry
+        Entry entry;           // key and value as read, when the line is an entry
+        std::string foldedKey; // the key in the form names are compared in
     };
     struct Section {
         std::string name;
+        std::string foldedName;
         std::string header; // the header line as found; empty for lines before the first header
         std::vector<Line> lines;
     };
     std::vector<Section> m_sections;
+    static Line entryLine(std::string text, Entry entry);
+    static Section headedSection(std::string name, std::string header);
     Section* find(std::string_view name);
     const Section* find(std::string_view name) const;
     Section& findOrAppend(std::string_view name);
