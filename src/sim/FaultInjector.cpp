@@ -1,0 +1,44 @@
+#include "sim/FaultInjector.h"
+
+namespace krn::sim {
+
+namespace {
+constexpr std::size_t headerSize = 4; // marker, address, command, length
+constexpr std::uint8_t marker = 0xFF;
+} // namespace
+
+ReplyFate FaultInjector::decide() {
+    const double dropDraw = m_random.unit();
+    const double corruptDraw = m_random.unit();
+    ReplyFate fate;
+    fate.dropped = dropDraw < m_settings.dropShare;
+    fate.corrupted = !fate.dropped && corruptDraw < m_settings.corruptShare;
+    fate.delay = m_settings.replyDelay;
+    return fate;
+}
+
+void FaultInjector::corrupt(std::vector<std::uint8_t>& framed) {
+    if (framed.size() <= headerSize)
+        return;
+    // Candidates: payload bytes and the checksum that are not 0xFF (a doubled 0xFF pair is
+    // left alone).
+    std::vector<std::size_t> candidates;
+    for (std::size_t i = headerSize; i < framed.size(); ++i) {
+        if (framed[i] != marker)
+            candidates.push_back(i);
+    }
+    if (candidates.empty())
+        return;
+    const std::size_t at =
+        candidates[m_random.below(static_cast<std::uint32_t>(candidates.size()))];
+    const auto firstBit = m_random.below(8);
+    for (std::uint32_t i = 0; i < 8; ++i) {
+        const auto flipped = static_cast<std::uint8_t>(framed[at] ^ (1u << ((firstBit + i) % 8)));
+        if (flipped != marker) {
+            framed[at] = flipped;
+            return;
+        }
+    }
+}
+
+} // namespace krn::sim

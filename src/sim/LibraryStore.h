@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace krn::sim {
+
+// One layer's 42-byte parameter record: twenty 16-bit values, flags, number.
+using LayerRecord = std::array<std::uint8_t, 42>;
+
+struct StoredLayer {
+    std::string name; // bytes as transferred (Windows-1251)
+    std::uint8_t number = 0;
+};
+
+struct StoredMass {
+    std::string name; // bytes as transferred (Windows-1251)
+    std::vector<StoredLayer> layers;
+};
+
+// The program library in the controller's memory, as the panel would offer it.
+struct StoredLibrary {
+    std::vector<StoredMass> masses;
+    std::map<std::uint8_t, LayerRecord> records; // by program number
+};
+
+// Receives the library transfers and keeps what they carried. Two ways exist: the older one
+// writes name blocks into a memory image at fixed addresses (then records one by one), the
+// newer one sends name blocks in 66-byte chunks (then records). Either replaces the library.
+class LibraryStore {
+public:
+    static constexpr std::uint8_t oldAck = 0x55;
+    static constexpr std::uint8_t oldRefusal = 0xAA;
+    static constexpr std::uint8_t chunkMore = 0;     // newer transfer: send the next chunk
+    static constexpr std::uint8_t chunkComplete = 1; // newer transfer: the block is whole
+    static constexpr std::uint8_t chunkRepeat = 3;   // newer transfer: send that chunk again
+
+    // Older transfer, name blocks: a 16-bit address and up to 20 bytes. False when refused.
+    bool writeMemory(std::span<const std::uint8_t> payload);
+    // Either transfer, a layer record. False when it is not a whole record.
+    bool storeRecord(std::span<const std::uint8_t> payload);
+    // Newer transfer: a chunk of the mass-name block, and of one mass's layer-name block.
+    std::uint8_t takeMassChunk(std::span<const std::uint8_t> payload);
+    std::uint8_t takeLayerChunk(std::span<const std::uint8_t> payload);
+
+    const StoredLibrary& library() const { return m_library; }
+
+private:
+    void parseMemoryImage();
+    std::uint8_t takeChunk(std::span<const std::uint8_t> payload);
+
+    std::vector<std::uint8_t> m_memory;
+    std::vector<std::uint8_t> m_block;
+    bool m_massBlockDone = true;
+    std::size_t m_nextLayerMass = 0;
+    StoredLibrary m_library;
+};
+
+} // namespace krn::sim
