@@ -150,6 +150,9 @@ inline constexpr TextPair kLogNotSaved{" не сохранён: ошибка з�
 inline constexpr TextPair kSaveFailedCaption{"Ошибка", "Error"};
 inline constexpr TextPair kSaveFailed{"Не удалось сохранить массы в файл\n",
                                       "Could not save the masses to the file\n"};
+inline constexpr TextPair kSaveUnstorableName{
+    "Название массы или слоя нельзя сохранить в файл. Массы не сохранены в файл\n",
+    "A mass or layer name cannot be stored in the file. The masses were not saved to the file\n"};
 inline constexpr TextPair kOpenFailed{"Не удалось прочитать файл масс\n",
                                       "Could not read the masses file\n"};
 

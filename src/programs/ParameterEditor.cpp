@@ -1,0 +1,103 @@
+#include "programs/ParameterEditor.h"
+
+#include "core/texts/ProgramTexts.h"
+
+namespace krn {
+
+namespace t = texts::programs;
+
+ParameterEditor::ParameterEditor(ProgramModel& model, const MessageCatalogue& catalogue,
+                                 LogSink log)
+    : m_model(model)
+    , m_catalogue(catalogue)
+    , m_messages(catalogue)
+    , m_log(std::move(log)) {}
+
+std::string ParameterEditor::factoryMark(std::size_t param) const {
+    const ProgParam* twin = m_model.factoryTwin();
+    const std::uint16_t value = m_model.currentLayer().values.at(param);
+    if (twin == nullptr || twin->values.at(param) == value)
+        return {};
+    return m_messages.factoryMark(twin->values.at(param));
+}
+
+std::string ParameterEditor::vacuumUnit(std::uint8_t flags) const {
+    return m_catalogue.str(flags != 0 ? t::kUnitMinSec : t::kUnitCelsius);
+}
+
+std::string ParameterEditor::pressingTotalTime() const {
+    const ProgParam::Values& q = m_model.currentLayer().values;
+    return formatMinSec(q[3] * 60u + q[4] + q[5] * 60u + q[6]);
+}
+
+ParameterView ParameterEditor::view() const {
+    ParameterView view;
+    const ProgParam& layer = m_model.currentLayer();
+    view.pressing = layer.isPressing();
+    const std::size_t count = view.pressing ? kPressingFieldCount : kFiringFieldCount;
+    for (std::size_t param = 0; param < count; ++param) {
+        const std::uint16_t value = layer.values[param];
+        view.fields.push_back(
+            {view.pressing ? std::to_string(value) : firingFieldText(value, param, layer.flags),
+             factoryMark(param)});
+    }
+    view.firingHoldUnit = m_catalogue.str(t::kUnitMinSec);
+    view.vacuumUnit = vacuumUnit(layer.flags);
+    if (view.pressing)
+        view.pressingTotalTime = pressingTotalTime();
+    return view;
+}
+
+void ParameterEditor::readFiringField(std::size_t param, std::string_view text,
+                                      FiringChange& change) {
+    ProgParam& layer = m_model.currentLayer();
+    const ParsedField field = parseFiringField(text, param);
+    if (field.status == FieldStatus::BadTimeFormat)
+        change.badTimeFields.push_back(param);
+    if (field.status != FieldStatus::Ok)
+        return; // the value stays as it was
+    layer.values[param] = field.stored();
+    if (text.empty())
+        return; // an empty field changes neither unit
+    if (param == kFiringHoldParam)
+        change.firingHoldUnit = m_catalogue.str(field.isTime ? t::kUnitMinSec : t::kUnitSeconds);
+    if (param == kVacuumOffParam)
+        layer.flags = field.isTime ? ProgParam::kVacuumOffIsTime : 0;
+}
+
+FiringChange ParameterEditor::Edit1Change(std::size_t changedParam,
+                                          const std::array<std::string, kFiringFieldCount>& texts) {
+    FiringChange change;
+    if (!m_model.layerSelected() || m_model.currentLayer().isPressing() ||
+        changedParam >= kFiringFieldCount)
+        return change;
+    change.applied = true;
+    m_model.setProgramModified(true);
+    m_log(m_messages.changeLine(false, m_model.selectedMassName(), m_model.selectedLayerName(),
+                                changedParam, texts[changedParam]));
+    for (std::size_t param = 0; param < kFiringFieldCount; ++param) {
+        readFiringField(param, texts[param], change);
+        change.factoryMarks[param] = factoryMark(param);
+    }
+    change.vacuumUnit = vacuumUnit(m_model.currentLayer().flags);
+    return change;
+}
+
+PressingChange ParameterEditor::Edit21Change(std::size_t param, std::string_view text) {
+    PressingChange change;
+    if (!m_model.layerSelected() || !m_model.currentLayer().isPressing() ||
+        param >= kPressingFieldCount)
+        return change;
+    change.applied = true;
+    m_model.setProgramModified(true);
+    const ParsedField field = parsePressingField(text);
+    if (field.status == FieldStatus::Ok)
+        m_model.currentLayer().values[param] = field.stored();
+    m_log(m_messages.changeLine(true, m_model.selectedMassName(), m_model.selectedLayerName(),
+                                param, text));
+    change.factoryMark = factoryMark(param);
+    change.pressingTotalTime = pressingTotalTime();
+    return change;
+}
+
+} // namespace krn

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "core/MessageCatalogue.h"
+#include "programs/FieldParsing.h"
+#include "programs/ParamLimits.h"
+#include "programs/ParamMessages.h"
+#include "programs/ProgramModel.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace krn {
+
+// A line for the message log (which adds the time of day).
+using LogSink = std::function<void(const std::string&)>;
+
+// One parameter field as the console shows it.
+struct FieldView {
+    std::string text;
+    // The hint of the field's factory mark; empty when the value equals the factory setting or
+    // the layer has no factory twin (then the field shows no mark).
+    std::string factoryMark;
+};
+
+// What the parameter page shows for the current layer.
+struct ParameterView {
+    bool pressing = false;
+    std::vector<FieldView> fields; // 20 firing or 8 pressing fields, by parameter number
+    std::string firingHoldUnit;    // lblFiringDimension
+    std::string vacuumUnit;        // lblVacDimension
+    std::string pressingTotalTime; // the quick console's total hold time of a pressing layer
+};
+
+struct FiringChange {
+    bool applied = false; // false: no firing layer is selected, nothing changed
+    // Fields whose "m:ss" is wrong: each keeps its old value; the console shows the time format
+    // warning and puts the focus back into the first.
+    std::vector<std::size_t> badTimeFields;
+    std::string firingHoldUnit; // empty: the label stays as it is
+    std::string vacuumUnit;
+    std::array<std::string, kFiringFieldCount> factoryMarks;
+};
+
+struct PressingChange {
+    bool applied = false; // false: no pressing layer is selected, nothing changed
+    std::string factoryMark;
+    std::string pressingTotalTime;
+};
+
+// The parameter fields of both consoles: turning their texts into the current layer's values,
+// the change log lines, the factory marks and the range test on leaving a field.
+class ParameterEditor {
+public:
+    ParameterEditor(ProgramModel& model, const MessageCatalogue& catalogue, LogSink log);
+
+    // The fields of the current layer, as filled when a layer is selected.
+    ParameterView view() const;
+
+    // Any firing field changed (`Edit1Change`): logs the change of `changedParam` and re-reads
+    // all twenty texts into the current layer.
+    FiringChange Edit1Change(std::size_t changedParam,
+                             const std::array<std::string, kFiringFieldCount>& texts);
+    // A pressing field changed (`Edit21Change`): only that value is stored.
+    PressingChange Edit21Change(std::size_t param, std::string_view text);
+
+    // The range test on leaving a field (`Edit1Exit`, `Edit21Exit`): the first failing field,
+    // or nothing when all pass (then a running program of that kind is sent again).
+    static std::optional<FieldTestFailure>
+    Edit1Exit(const std::array<std::string, kFiringFieldCount>& texts) {
+        return testFiringFields(texts);
+    }
+    static std::optional<FieldTestFailure>
+    Edit21Exit(const std::array<std::string, kPressingFieldCount>& texts) {
+        return testPressingFields(texts);
+    }
+
+private:
+    ProgramModel& m_model;
+    const MessageCatalogue& m_catalogue;
+    ParamMessages m_messages;
+    LogSink m_log;
+
+    std::string factoryMark(std::size_t param) const;
+    std::string vacuumUnit(std::uint8_t flags) const;
+    std::string pressingTotalTime() const;
+    void readFiringField(std::size_t param, std::string_view text, FiringChange& change);
+};
+
+} // namespace krn
