@@ -1,0 +1,160 @@
+#include "programs/ParameterEditor.h"
+
+#include "ProgramTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace krn {
+namespace {
+
+class ParameterEditorTest : public ::testing::Test {
+protected:
+    test::MemoryProgramSettings settings;
+    ProgramModel model{settings};
+    MessageCatalogue catalogue;
+    std::vector<std::string> log;
+    ParameterEditor editor{model, catalogue, [this](const std::string& line) {
+                               log.push_back(line);
+                           }};
+
+    void SetUp() override {
+        const int fm = model.factoryLibrary().addMass("Дентин");
+        model.factoryLibrary().insertLayer(fm, "Дентин 1", test::firingLayer());
+        model.factoryLibrary().insertLayer(fm, "Пресс", ProgParam::newPressingLayer());
+        const int m = model.library().addMass("Дентин");
+        model.library().insertLayer(m, "Дентин 1", test::firingLayer());
+        model.library().insertLayer(m, "Пресс", ProgParam::newPressingLayer());
+        model.lbNamesClick(0);
+    }
+
+    std::array<std::string, kFiringFieldCount> shownTexts() const {
+        std::array<std::string, kFiringFieldCount> texts;
+        const ParameterView view = editor.view();
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            texts[i] = view.fields.at(i).text;
+        return texts;
+    }
+
+    // Types `text` into firing field `param` of the selected layer.
+    FiringChange type(std::size_t param, const std::string& text) {
+        auto texts = shownTexts();
+        texts[param] = text;
+        return editor.Edit1Change(param, texts);
+    }
+};
+
+TEST_F(ParameterEditorTest, firingLayerShowsHoldAsMinutesAndSecondsAndNoMarksWhenAsFactory) {
+    model.lbLayersClick(0);
+    const ParameterView view = editor.view();
+    EXPECT_FALSE(view.pressing);
+    ASSERT_EQ(view.fields.size(), 20u);
+    EXPECT_EQ(view.fields[0].text, "450");
+    EXPECT_EQ(view.fields[12].text, "1:00");
+    EXPECT_EQ(view.fields[19].text, "929");
+    EXPECT_EQ(view.vacuumUnit, "°C");
+    EXPECT_EQ(view.firingHoldUnit, "мм:сс");
+    for (const FieldView& field : view.fields)
+        EXPECT_TRUE(field.factoryMark.empty());
+    EXPECT_FALSE(model.layerList()[0].changedFromFactory());
+}
+
+TEST_F(ParameterEditorTest, typedHoldTimeIsStoredInSecondsAndLogged) {
+    model.lbLayersClick(0);
+    const FiringChange change = type(12, "2:5");
+    EXPECT_TRUE(change.applied);
+    EXPECT_TRUE(change.badTimeFields.empty());
+    EXPECT_EQ(model.currentLayer().values[12], 125);
+    EXPECT_EQ(change.firingHoldUnit, "мм:сс");
+    EXPECT_TRUE(model.programModified());
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0], " Изменение пар-ра: Обжиг->Дентин->Дентин 1->Нагрев->Обжиг=2:5");
+    EXPECT_EQ(change.factoryMarks[12], "Параметр изменён\nЗаводская установка 60");
+    EXPECT_TRUE(change.factoryMarks[11].empty());
+
+    EXPECT_EQ(type(12, "90").firingHoldUnit, "сек");
+    EXPECT_EQ(model.currentLayer().values[12], 90);
+}
+
+TEST_F(ParameterEditorTest, wrongTimeFormatKeepsThePreviousValue) {
+    model.lbLayersClick(0);
+    for (const char* text : {"2:75", "2:123"}) {
+        const FiringChange change = type(12, text);
+        EXPECT_EQ(change.badTimeFields, (std::vector<std::size_t>{12})) << text;
+        EXPECT_EQ(model.currentLayer().values[12], 60) << text;
+    }
+    type(12, ":30");
+    EXPECT_EQ(model.currentLayer().values[12], 30);
+    type(12, "2:");
+    EXPECT_EQ(model.currentLayer().values[12], 120);
+}
+
+TEST_F(ParameterEditorTest, vacuumSwitchOffTurnsIntoATimeAndBack) {
+    model.lbLayersClick(0);
+    type(12, "2:00");
+    // '.' typed into the field arrives as ':'
+    ASSERT_EQ(filterFiringKey('.', 19, "1"), KeyAction::TypeColon);
+    FiringChange change = type(19, "1:30");
+    EXPECT_EQ(model.currentLayer().values[19], 90);
+    EXPECT_EQ(model.currentLayer().flags, 1);
+    EXPECT_EQ(change.vacuumUnit, "мм:сс");
+    EXPECT_EQ(editor.view().fields[19].text, "1:30");
+    change = type(19, "130");
+    EXPECT_EQ(model.currentLayer().values[19], 130);
+    EXPECT_EQ(model.currentLayer().flags, 0);
+    EXPECT_EQ(change.vacuumUnit, "°C");
+}
+
+TEST_F(ParameterEditorTest, emptyHeatingRateStoresOneAndOtherEmptyFieldsZero) {
+    model.lbLayersClick(0);
+    auto texts = shownTexts();
+    texts[11] = "";
+    texts[1] = "";
+    editor.Edit1Change(11, texts);
+    EXPECT_EQ(model.currentLayer().values[11], 1);
+    EXPECT_EQ(model.currentLayer().values[1], 0);
+    EXPECT_EQ(log.back(), " Изменение пар-ра: Обжиг->Дентин->Дентин 1->Нагрев->Скорость=0");
+}
+
+TEST_F(ParameterEditorTest, changesWithoutAMatchingLayerAreIgnored) {
+    EXPECT_FALSE(type(0, "500").applied); // no layer selected
+    model.lbLayersClick(1);               // a pressing layer
+    std::array<std::string, kFiringFieldCount> texts{};
+    EXPECT_FALSE(editor.Edit1Change(19, texts).applied);
+    EXPECT_EQ(model.currentLayer().flags, 0x80); // the pressing bit survives
+    model.lbLayersClick(0);
+    EXPECT_FALSE(editor.Edit21Change(0, "600").applied);
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(model.programModified());
+}
+
+TEST_F(ParameterEditorTest, pressingFieldChangeStoresOnlyThatField) {
+    model.lbLayersClick(1);
+    ParameterView view = editor.view();
+    ASSERT_TRUE(view.pressing);
+    ASSERT_EQ(view.fields.size(), 8u);
+    EXPECT_EQ(view.pressingTotalTime, "26:00");
+    model.currentLayer().values[12] = 777; // meaningless in a pressing layer, never touched
+    const PressingChange change = editor.Edit21Change(4, "30");
+    EXPECT_TRUE(change.applied);
+    EXPECT_EQ(model.currentLayer().values[4], 30);
+    EXPECT_EQ(model.currentLayer().values[12], 777);
+    EXPECT_EQ(change.pressingTotalTime, "26:30");
+    EXPECT_EQ(change.factoryMark, "Параметр изменён\nЗаводская установка 0");
+    EXPECT_EQ(log.back(), " Изменение пар-ра: Прессование->Дентин->Пресс->Обжиг->Время(сек)=30");
+    editor.Edit21Change(4, "");
+    EXPECT_EQ(model.currentLayer().values[4], 0);
+    EXPECT_EQ(log.back(), " Изменение пар-ра: Прессование->Дентин->Пресс->Обжиг->Время(сек)=0");
+}
+
+TEST_F(ParameterEditorTest, changedLayerIsMarkedInTheLayerList) {
+    model.lbLayersClick(0);
+    type(10, "940");
+    model.lbNamesClick(0);
+    EXPECT_TRUE(model.layerList()[0].changedFromFactory());
+    catalogue.setLanguageIndex(Language::English);
+    model.lbLayersClick(0);
+    EXPECT_EQ(editor.view().fields[10].factoryMark, "Parameter changed\nFactory setting 930");
+}
+
+} // namespace
+} // namespace krn
