@@ -1,0 +1,220 @@
+#include "SimHarness.h"
+#include "StepProgramBytes.h"
+#include "sim/ControllerProtocol.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace krn::sim::test {
+namespace {
+
+constexpr std::uint8_t pumpBit = 0x08;
+constexpr std::uint8_t pressBit = 0x40;
+
+// A short firing: table down, heat to 500, hold 30 s, close, heat to 600 at 120 °C/min with the
+// vacuum coming on at 550, hold 20 s with the vacuum going off after 10 s, cool to 560, open.
+Bytes shortFiring(std::uint16_t holdSeconds = 30) {
+    return stepProgram(5, 6, 550, 10,
+                       {{0x1000, 0},
+                        {0x2000, 0},
+                        {0x4000 + 500, 240},
+                        {0x5000, holdSeconds},
+                        {0x3000 + 100, 0},
+                        {0x4000 + 600, 120},
+                        {0x5000, 20},
+                        {0x7000 + 560, 0},
+                        {0x1000, 0},
+                        {0x2000, 0},
+                        {0x8000, 0}});
+}
+
+class ProgramRun : public ::testing::Test {
+protected:
+    ProgramRun()
+        : harness(configWithoutSupportHeat()) {}
+
+    static SimulatorConfig configWithoutSupportHeat() {
+        SimulatorConfig config = unpacedConfig();
+        config.supportTemperature = 0;
+        return config;
+    }
+
+    std::uint8_t mode() { return harness.ask(command::readMode).at(0); }
+    Bytes status() { return harness.ask(command::readStatus); }
+    Bytes zoneTime() { return harness.ask(command::readZoneTime); }
+
+    bool runToZone(std::uint8_t zone, SimDuration limit = 30min) {
+        return harness.runUntil([zone](const SimSnapshot& s) { return s.zone == zone; }, limit);
+    }
+
+    SimHarness harness;
+};
+
+TEST_F(ProgramRun, runsZoneByZoneAndReportsFinish) {
+    ASSERT_EQ(harness.ask(command::sendFiringProgramAndStart, shortFiring()), Bytes{1});
+    EXPECT_EQ(mode(), 32);
+
+    std::set<int> zonesSeen;
+    std::uint8_t lastZone = 0;
+    bool monotonic = true;
+    for (int second = 0; second < 3600 && mode() == 32; ++second) {
+        const std::uint8_t zone = status().at(4) & 0x1F;
+        monotonic = monotonic && zone >= lastZone;
+        lastZone = zone;
+        zonesSeen.insert(zone);
+        harness.sim.advance(1s);
+    }
+    EXPECT_TRUE(monotonic);
+    for (int zone : {2, 3, 4, 5, 6, 7, 9})
+        EXPECT_TRUE(zonesSeen.contains(zone)) << "zone " << zone;
+    EXPECT_EQ(mode(), 30);
+    EXPECT_EQ(status().at(4) & 0x1F, 10);
+    EXPECT_EQ(u16At(harness.ask(command::readRemainingTime), 0), 0);
+}
+
+TEST_F(ProgramRun, holdZoneReportsItsSetPointAndCountsItsTime) {
+    harness.ask(command::sendFiringProgramAndStart, shortFiring(300));
+    ASSERT_TRUE(runToZone(3));
+    harness.sim.advance(100s);
+    const Bytes zt = zoneTime();
+    EXPECT_NEAR(u16At(zt, 0), 100, 1);
+    EXPECT_EQ(u16At(zt, 2), 500);
+    EXPECT_NEAR(u16At(status(), 0), 500, 2);
+    const std::uint16_t remaining = u16At(harness.ask(command::readRemainingTime), 0);
+    EXPECT_GE(remaining, 4); // 200 s of the hold and the rest of the program
+    EXPECT_LE(remaining, 10);
+}
+
+TEST_F(ProgramRun, vacuumComesOnByTemperatureAndGoesOffByHoldTime) {
+    harness.ask(command::sendFiringProgramAndStart, shortFiring());
+    ASSERT_TRUE(runToZone(5));
+    EXPECT_EQ(status().at(3) & pumpBit, 0);
+    ASSERT_TRUE(harness.runUntil([](const SimSnapshot& s) { return s.pumpOn; }, 5min));
+    EXPECT_GE(harness.sim.snapshot().temperature, 547.0);
+    ASSERT_TRUE(runToZone(6));
+    harness.sim.advance(9s);
+    EXPECT_NE(status().at(3) & pumpBit, 0);
+    EXPECT_GT(status().at(2), 50);
+    harness.sim.advance(2s);
+    EXPECT_EQ(status().at(3) & pumpBit, 0);
+}
+
+TEST_F(ProgramRun, pauseFreezesTheZoneTimeAndContinueResumesIt) {
+    harness.ask(command::sendFiringProgramAndStart, shortFiring(300));
+    ASSERT_TRUE(runToZone(3));
+    harness.sim.advance(10s);
+    EXPECT_EQ(harness.ask(command::pauseProgram, {3}), Bytes{1});
+    EXPECT_EQ(harness.ask(command::readMode), (Bytes{32, 0, 1}));
+    const std::uint16_t frozen = u16At(zoneTime(), 0);
+    harness.sim.advance(10min);
+    EXPECT_EQ(u16At(zoneTime(), 0), frozen);
+    EXPECT_NEAR(u16At(status(), 0), 500, 2); // the furnace keeps its temperature meanwhile
+
+    harness.ask(command::pauseProgram, {3});
+    EXPECT_EQ(harness.ask(command::readMode).at(2), 0);
+    harness.sim.advance(5s);
+    EXPECT_NEAR(u16At(zoneTime(), 0), frozen + 5, 1);
+}
+
+TEST_F(ProgramRun, finishGivesWayToIdleAfterAWhileOrToStandByWhenArmed) {
+    harness.ask(command::sendFiringProgramAndStart, shortFiring());
+    EXPECT_EQ(zoneTime().at(4) & 0x04, 0);
+    EXPECT_EQ(harness.ask(command::standBy), Bytes{1});
+    EXPECT_NE(zoneTime().at(4) & 0x04, 0);
+    ASSERT_TRUE(harness.runUntil(
+        [](const SimSnapshot& s) { return s.mode == ControllerMode::Finish; }, 1h));
+    harness.sim.advance(6s);
+    EXPECT_EQ(mode(), 34);
+    EXPECT_EQ(harness.ask(command::stopMode), Bytes{1});
+    EXPECT_EQ(mode(), 0);
+
+    harness.ask(command::sendFiringProgramAndStart, shortFiring());
+    ASSERT_TRUE(harness.runUntil(
+        [](const SimSnapshot& s) { return s.mode == ControllerMode::Finish; }, 1h));
+    harness.sim.advance(30s);
+    EXPECT_EQ(mode(), 30);
+    harness.sim.advance(31s);
+    EXPECT_EQ(mode(), 0);
+    EXPECT_EQ(harness.ask(command::stopMode), Bytes{0}); // nothing left to stop
+}
+
+TEST_F(ProgramRun, aProgramSentWithoutStartChangesTheRunningOne) {
+    harness.ask(command::sendFiringProgramAndStart, shortFiring(600));
+    ASSERT_TRUE(runToZone(3));
+    harness.sim.advance(20s);
+    EXPECT_EQ(harness.ask(command::sendFiringProgram, shortFiring(30)), Bytes{1});
+    harness.sim.advance(11s);
+    EXPECT_EQ(harness.sim.snapshot().zone, 4);
+}
+
+TEST_F(ProgramRun, olderModelsHoldTimeInTheStepWord) {
+    const Bytes program = stepProgram(0, 0, 0, 0, {{0x5000 + 40, 0}, {0x8000, 0}});
+    harness.ask(command::sendFiringProgramAndStart, program);
+    harness.sim.advance(39s);
+    EXPECT_EQ(mode(), 32);
+    harness.sim.advance(2s);
+    EXPECT_EQ(mode(), 30);
+}
+
+TEST_F(ProgramRun, pressingWaitsForContinueAndPressesInItsZone) {
+    const Bytes pressing = stepProgram(7, 9, 300, 15,
+                                       {{0x3000 + 100, 0},
+                                        {0, 0},
+                                        {0x4000 + 300, 240},
+                                        {0x1000, 0},
+                                        {0xB000, 0},
+                                        {0x5000, 3600},
+                                        {0x3000 + 100, 0},
+                                        {0x4000 + 400, 60},
+                                        {0x5000, 10},
+                                        {0xC000, 15},
+                                        {0x1000, 0},
+                                        {0x2000, 0},
+                                        {0x8000, 0}});
+    EXPECT_EQ(harness.ask(command::continuePressing), Bytes{0}); // nothing waits yet
+    harness.ask(command::sendPressingProgramAndStart, pressing);
+    ASSERT_TRUE(runToZone(5));
+    harness.sim.advance(2min);
+    EXPECT_EQ(harness.sim.snapshot().zone, 5);
+    EXPECT_EQ(harness.ask(command::continuePressing), Bytes{1});
+    harness.sim.advance(1s);
+    EXPECT_GT(harness.sim.snapshot().zone, 5);
+    ASSERT_TRUE(runToZone(9));
+    EXPECT_NE(status().at(3) & pressBit, 0);
+    ASSERT_TRUE(runToZone(11, 1min)); // zone 10 only starts the table down
+    EXPECT_EQ(status().at(3) & pressBit, 0);
+}
+
+TEST_F(ProgramRun, anErrorAbortsTheRunUntilStopped) {
+    harness.ask(command::sendFiringProgramAndStart, shortFiring());
+    ASSERT_TRUE(runToZone(5));
+    harness.sim.raiseError(12);
+    EXPECT_EQ(harness.ask(command::readMode), (Bytes{26, 12, 0}));
+    EXPECT_EQ(status().at(3) & (pumpBit | 0x20), 0);
+    EXPECT_EQ(harness.ask(command::sendFiringProgramAndStart, shortFiring()), Bytes{0});
+    EXPECT_EQ(harness.ask(command::stopMode), Bytes{1});
+    EXPECT_EQ(harness.ask(command::readMode), (Bytes{0, 0, 0}));
+}
+
+TEST_F(ProgramRun, thePanelStartsTheProgramLastSent) {
+    EXPECT_FALSE(harness.sim.startFromPanel());
+    harness.ask(command::sendFiringProgram, shortFiring());
+    EXPECT_EQ(mode(), 0);
+    EXPECT_TRUE(harness.sim.startFromPanel());
+    EXPECT_EQ(mode(), 32);
+}
+
+TEST_F(ProgramRun, nightModeClosesTheChamberAndEndsOnStop) {
+    harness.ask(command::driveChamber, {2});
+    harness.sim.advance(15s);
+    EXPECT_EQ(harness.ask(command::nightMode), Bytes{1});
+    EXPECT_EQ(mode(), 36);
+    harness.sim.advance(15s);
+    EXPECT_EQ(status().at(3) & 0x07, 3);
+    EXPECT_EQ(harness.ask(command::stopMode), Bytes{1});
+    EXPECT_EQ(mode(), 0);
+}
+
+} // namespace
+} // namespace krn::sim::test
