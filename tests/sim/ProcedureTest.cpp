@@ -1,0 +1,148 @@
+#include "SimHarness.h"
+#include "sim/ControllerProtocol.h"
+#include "sim/ParameterBlock.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace krn::sim::test {
+namespace {
+
+struct ProcedureCase {
+    const char* name;
+    std::uint8_t start;
+    std::uint8_t progress;
+    std::size_t stepByte; // where the progress reply carries the step
+    std::uint8_t mode;
+    std::vector<std::uint8_t> stepsSeen; // polled once a second
+    SimDuration limit;
+};
+
+class Procedure : public ::testing::TestWithParam<ProcedureCase> {};
+
+// A procedure runs in its own mode, reports its steps in order and returns to idle when done,
+// its progress reply still giving the last step.
+TEST_P(Procedure, reportsItsStepsInOrderAndReturnsToIdle) {
+    const ProcedureCase& c = GetParam();
+    SimHarness harness;
+    ASSERT_EQ(harness.ask(c.start), Bytes{1});
+    EXPECT_EQ(harness.ask(command::readMode).at(0), c.mode);
+
+    std::vector<std::uint8_t> seen;
+    for (SimDuration t{0}; t < c.limit; t += 1s) {
+        const Bytes progress = harness.ask(c.progress);
+        ASSERT_GT(progress.size(), c.stepByte);
+        const std::uint8_t step = progress[c.stepByte];
+        if (step != 0 && (seen.empty() || seen.back() != step))
+            seen.push_back(step);
+        if (harness.ask(command::readMode).at(0) != c.mode)
+            break;
+        harness.sim.advance(1s);
+    }
+    EXPECT_EQ(seen, c.stepsSeen);
+    EXPECT_EQ(harness.ask(command::readMode).at(0), 0);
+    EXPECT_EQ(harness.ask(c.progress).at(c.stepByte), c.stepsSeen.back());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, Procedure,
+    ::testing::Values(ProcedureCase{"autotest", 46, 47, 4, 10, {1, 2, 3, 4, 5, 6, 7}, 20min},
+                      ProcedureCase{"driveCalibration", 44, 45, 2, 16, {1, 2, 3, 4}, 5min},
+                      ProcedureCase{"vacuumCalibration", 42, 43, 2, 21, {2, 3, 4, 5}, 10min},
+                      ProcedureCase{"overheatAdjustment", 74, 75, 2, 22, {2, 3, 4, 5, 6, 7}, 1h},
+                      ProcedureCase{
+                          "heaterFiring", 86, 75, 2, 37, {1, 2, 3, 4, 5, 6, 7, 8, 10, 11}, 8h},
+                      ProcedureCase{"reperTuning", 39, 48, 10, 27, {2, 3, 4}, 2h},
+                      ProcedureCase{"reperTest", 40, 48, 10, 28, {2, 3, 4}, 2h}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+bool runUntilIdle(SimHarness& harness, SimDuration limit) {
+    return harness.runUntil([](const SimSnapshot& s) { return s.mode == ControllerMode::Support; },
+                            limit);
+}
+
+TEST(DriveCalibration, storesTheMeasuredTimesAndPulses) {
+    SimulatorConfig config = unpacedConfig();
+    config.drive.closingSeconds = 14.0;
+    config.drive.openingSeconds = 9.0;
+    SimHarness harness(config);
+    harness.ask(command::startDriveCalibration);
+    ASSERT_TRUE(runUntilIdle(harness, 5min));
+    const Bytes params = harness.ask(command::readControllerParams);
+    EXPECT_EQ(params[param::closingSeconds], 14);
+    EXPECT_EQ(params[param::openingSeconds], 9);
+    EXPECT_NEAR(u16At(params, param::closingPulses), 14 * 150, 20);
+    EXPECT_NEAR(u16At(params, param::openingPulses), 9 * 150, 20);
+}
+
+TEST(OverheatAdjustment, sweepsTheProtectionValueDownToTheFurnacesThreshold) {
+    SimHarness harness;
+    harness.ask(command::startOverheatAdjustment);
+    ASSERT_TRUE(harness.runUntil([](const SimSnapshot& s) { return s.procedureStep == 4; }, 1h));
+    harness.sim.advance(10s);
+    const std::uint8_t during = harness.ask(command::readControllerParams)[param::overheat];
+    EXPECT_GE(during, 240);
+    EXPECT_LT(during, 254);
+    ASSERT_TRUE(runUntilIdle(harness, 1h));
+    const std::uint8_t final = harness.ask(command::readControllerParams)[param::overheat];
+    EXPECT_GE(final, 140);
+    EXPECT_LT(final, 180);
+}
+
+TEST(VacuumCalibration, isRefusedWhileTheChamberHoldsVacuum) {
+    SimHarness harness;
+    harness.ask(command::switchPump, {1});
+    harness.sim.advance(30s);
+    EXPECT_EQ(harness.ask(command::startVacuumCalibration), Bytes{0});
+    EXPECT_EQ(harness.ask(command::readMode).at(0), 0);
+    harness.ask(command::switchPump, {0});
+    harness.sim.advance(20s);
+    EXPECT_EQ(harness.ask(command::startVacuumCalibration), Bytes{1});
+}
+
+TEST(ReperTuning, reportsTheTriggerReadingsAndCountsTheTrigger) {
+    SimHarness harness;
+    const std::uint16_t countBefore =
+        u16At(harness.ask(command::readControllerParams), param::reperCount);
+    harness.ask(command::startReperTuning);
+    ASSERT_TRUE(runUntilIdle(harness, 2h));
+    const Bytes progress = harness.ask(command::readReperProgress);
+    EXPECT_NEAR(u16At(progress, 2), 962, 2);
+    EXPECT_NEAR(u16At(progress, 8), 1520, 10);
+    const Bytes params = harness.ask(command::readControllerParams);
+    EXPECT_EQ(u16At(params, param::reperCount), countBefore + 1);
+    EXPECT_EQ(u16At(params, param::reperVoltage1), u16At(progress, 8));
+}
+
+TEST(Procedures, stopEndsARunningProcedure) {
+    SimHarness harness;
+    harness.ask(command::startAutotest);
+    harness.sim.advance(20s);
+    EXPECT_EQ(harness.ask(command::stopMode), Bytes{1});
+    EXPECT_EQ(harness.ask(command::readMode).at(0), 0);
+    harness.sim.advance(5min);
+    EXPECT_EQ(harness.ask(command::readMode).at(0), 0);
+}
+
+TEST(Procedures, heaterFiringReportsItsTotalElapsedTime) {
+    SimHarness harness;
+    harness.ask(command::startHeaterFiring);
+    harness.sim.advance(2h);
+    const Bytes progress = harness.ask(command::readProcedureProgress);
+    EXPECT_NEAR(u16At(progress, 0), 7200, 1);
+    EXPECT_GE(progress[2], 5);
+}
+
+TEST(Procedures, cannotStartDuringAProgram) {
+    SimHarness harness;
+    Bytes program(88, 0);
+    program[8] = 0x00;
+    program[9] = 0x50; // a hold
+    program[10] = 100;
+    harness.ask(command::sendFiringProgramAndStart, program);
+    EXPECT_EQ(harness.ask(command::startAutotest), Bytes{0});
+    EXPECT_EQ(harness.ask(command::readMode).at(0), 32);
+}
+
+} // namespace
+} // namespace krn::sim::test
