@@ -1,0 +1,223 @@
+#include "SimHarness.h"
+#include "sim/ControllerProtocol.h"
+#include "sim/LibraryStore.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace krn::sim::test {
+namespace {
+
+constexpr std::size_t slot = 19;
+
+struct Mass {
+    std::string name;
+    std::vector<std::string> layers;
+};
+
+// Names in 19-byte NUL-padded slots.
+Bytes slots(const std::vector<std::string>& names) {
+    Bytes block;
+    for (const std::string& name : names) {
+        Bytes s(slot, 0);
+        std::copy(name.begin(), name.end(), s.begin());
+        block.insert(block.end(), s.begin(), s.end());
+    }
+    return block;
+}
+
+LayerRecord firingRecord(std::uint8_t number, std::uint16_t firstValue) {
+    LayerRecord record{};
+    record[0] = static_cast<std::uint8_t>(firstValue & 0xFF);
+    record[1] = static_cast<std::uint8_t>(firstValue >> 8);
+    record[41] = number;
+    return record;
+}
+
+// The console's side of the older transfer: name blocks written to addresses in 20-byte pieces.
+void writeBlock(SimHarness& harness, std::uint8_t code, std::uint16_t address, const Bytes& block) {
+    for (std::size_t sent = 0; sent < block.size(); sent += 20) {
+        const auto at = static_cast<std::uint16_t>(address + sent);
+        Bytes payload{static_cast<std::uint8_t>(at & 0xFF), static_cast<std::uint8_t>(at >> 8)};
+        const std::size_t n = std::min<std::size_t>(20, block.size() - sent);
+        payload.insert(payload.end(), block.begin() + static_cast<std::ptrdiff_t>(sent),
+                       block.begin() + static_cast<std::ptrdiff_t>(sent + n));
+        ASSERT_EQ(harness.ask(code, payload), Bytes{LibraryStore::oldAck});
+    }
+}
+
+void sendOldTransfer(SimHarness& harness, const std::vector<Mass>& masses) {
+    std::vector<std::string> names;
+    for (const Mass& m : masses)
+        names.push_back(m.name);
+    Bytes massBlock = slots(names);
+    if (names.size() == 10)
+        massBlock.push_back(1);
+    Bytes layerBlock(masses.size() * 210, 0);
+    for (std::size_t i = 0; i < masses.size(); ++i) {
+        Bytes section = slots(masses[i].layers);
+        section.push_back(1);
+        std::copy(section.begin(), section.end(), layerBlock.begin() + static_cast<long>(i * 210));
+    }
+    writeBlock(harness, command::oldMassBlock, 5800, massBlock);
+    writeBlock(harness, command::oldLayerBlock, 5991, layerBlock);
+}
+
+// The console's side of the newer transfer: 66-byte chunks until the controller says 1.
+std::vector<std::uint8_t> sendChunks(SimHarness& harness, std::uint8_t code, Bytes block) {
+    std::vector<std::uint8_t> answers;
+    for (std::size_t sent = 0; answers.size() < 10; sent += 66) {
+        Bytes chunk;
+        if (sent < block.size()) {
+            chunk.assign(block.begin() + static_cast<long>(sent),
+                         block.begin() + static_cast<long>(std::min(sent + 66, block.size())));
+            chunk.resize(66, 0);
+        }
+        answers.push_back(harness.ask(code, chunk).at(0));
+        if (answers.back() == LibraryStore::chunkComplete)
+            break;
+    }
+    return answers;
+}
+
+void sendNewTransfer(SimHarness& harness, const std::vector<Mass>& masses) {
+    std::vector<std::string> names;
+    for (const Mass& m : masses)
+        names.push_back(m.name);
+    Bytes massBlock = slots(names);
+    massBlock.push_back(1);
+    ASSERT_EQ(sendChunks(harness, command::massChunk, massBlock).back(),
+              LibraryStore::chunkComplete);
+    for (std::size_t i = 0; i <= masses.size(); ++i) {
+        Bytes layerBlock = i < masses.size() ? slots(masses[i].layers) : Bytes{};
+        layerBlock.push_back(1);
+        ASSERT_EQ(sendChunks(harness, command::layerChunk, layerBlock).back(),
+                  LibraryStore::chunkComplete);
+    }
+}
+
+std::vector<std::pair<std::string, int>> layersOf(const StoredMass& mass) {
+    std::vector<std::pair<std::string, int>> out;
+    for (const StoredLayer& layer : mass.layers)
+        out.emplace_back(layer.name, layer.number);
+    return out;
+}
+
+TEST(OldTransfer, keepsMassesLayersWithTheirNumbersAndRecords) {
+    SimHarness harness;
+    sendOldTransfer(harness, {{"Dentin", {"Opaque", "Body"}}, {"Glaze", {"Final"}}});
+    for (int number : {1, 2, 12}) {
+        const LayerRecord record = firingRecord(static_cast<std::uint8_t>(number),
+                                                static_cast<std::uint16_t>(number * 100));
+        EXPECT_EQ(harness.ask(command::oldLayerRecord, Bytes(record.begin(), record.end())),
+                  Bytes{LibraryStore::oldAck});
+    }
+    EXPECT_EQ(harness.ask(command::oldLayerRecord, Bytes(41, 0)), Bytes{LibraryStore::oldRefusal});
+
+    const StoredLibrary& library = harness.sim.library();
+    ASSERT_EQ(library.masses.size(), 2u);
+    EXPECT_EQ(library.masses[0].name, "Dentin");
+    EXPECT_EQ(layersOf(library.masses[0]),
+              (std::vector<std::pair<std::string, int>>{{"Opaque", 1}, {"Body", 2}}));
+    EXPECT_EQ(layersOf(library.masses[1]),
+              (std::vector<std::pair<std::string, int>>{{"Final", 12}}));
+    ASSERT_EQ(library.records.size(), 3u);
+    EXPECT_EQ(library.records.at(12)[0], 1200 & 0xFF);
+}
+
+TEST(OldTransfer, tenMassesAndTheEndByteFillTheBlock) {
+    SimHarness harness;
+    std::vector<Mass> masses;
+    for (int i = 0; i < 10; ++i)
+        masses.push_back({"M" + std::to_string(i), {"L"}});
+    sendOldTransfer(harness, masses);
+    ASSERT_EQ(harness.sim.library().masses.size(), 10u);
+    EXPECT_EQ(harness.sim.library().masses[9].layers.at(0).number, 100);
+}
+
+TEST(OldTransfer, aWriteOutsideTheMemoryIsRefused) {
+    SimHarness harness;
+    EXPECT_EQ(harness.ask(command::oldMassBlock,
+                          {0xF0, 0x1F, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}),
+              Bytes{LibraryStore::oldRefusal});
+    EXPECT_EQ(harness.ask(command::oldMassBlock, {0x00}), Bytes{LibraryStore::oldRefusal});
+}
+
+TEST(NewTransfer, fourMassesGoInTwoChunksAndEachMassGetsItsLayerBlock) {
+    SimHarness harness;
+    const std::vector<Mass> masses{
+        {"Alpha", {"A1", "A2"}}, {"Beta", {}}, {"Gamma", {"G1"}}, {"Delta", {"D1", "D2", "D3"}}};
+    Bytes massBlock = slots({"Alpha", "Beta", "Gamma", "Delta"});
+    massBlock.push_back(1);
+    EXPECT_EQ(sendChunks(harness, command::massChunk, massBlock),
+              (std::vector<std::uint8_t>{0, 1}));
+    for (std::size_t i = 0; i <= masses.size(); ++i) {
+        Bytes layerBlock = i < masses.size() ? slots(masses[i].layers) : Bytes{};
+        layerBlock.push_back(1);
+        EXPECT_EQ(sendChunks(harness, command::layerChunk, layerBlock).back(), 1);
+    }
+    const LayerRecord record = firingRecord(34, 777);
+    EXPECT_EQ(harness.ask(command::layerRecord, Bytes(record.begin(), record.end())), Bytes{1});
+    EXPECT_EQ(harness.ask(command::layerRecord, Bytes(43, 0)), Bytes{0});
+
+    const StoredLibrary& library = harness.sim.library();
+    ASSERT_EQ(library.masses.size(), 4u);
+    EXPECT_EQ(library.masses[1].name, "Beta");
+    EXPECT_TRUE(library.masses[1].layers.empty());
+    EXPECT_EQ(layersOf(library.masses[0]),
+              (std::vector<std::pair<std::string, int>>{{"A1", 0}, {"A2", 1}}));
+    EXPECT_EQ(layersOf(library.masses[3]),
+              (std::vector<std::pair<std::string, int>>{{"D1", 33}, {"D2", 34}, {"D3", 35}}));
+    EXPECT_EQ(library.records.at(34)[0], 777 & 0xFF);
+}
+
+TEST(NewTransfer, aDamagedChunkIsAskedForAgain) {
+    SimHarness harness;
+    EXPECT_EQ(harness.ask(command::massChunk, Bytes(65, 'x')), Bytes{LibraryStore::chunkRepeat});
+    Bytes block = slots({"Only"});
+    block.push_back(1);
+    block.resize(66, 0);
+    EXPECT_EQ(harness.ask(command::massChunk, block), Bytes{LibraryStore::chunkComplete});
+    ASSERT_EQ(harness.sim.library().masses.size(), 1u);
+}
+
+TEST(NewTransfer, aSecondTransferReplacesTheLibrary) {
+    SimHarness harness;
+    sendNewTransfer(harness, {{"Old", {"L"}}});
+    const LayerRecord record = firingRecord(0, 500);
+    harness.ask(command::layerRecord, Bytes(record.begin(), record.end()));
+    sendNewTransfer(harness, {{"New1", {}}, {"New2", {"X"}}});
+    const StoredLibrary& library = harness.sim.library();
+    ASSERT_EQ(library.masses.size(), 2u);
+    EXPECT_EQ(library.masses[0].name, "New1");
+    EXPECT_EQ(layersOf(library.masses[1]), (std::vector<std::pair<std::string, int>>{{"X", 11}}));
+    EXPECT_TRUE(library.records.empty());
+}
+
+TEST(PanelStart, runsAStoredFiringRecordAndRefusesAnUnknownNumber) {
+    SimHarness harness;
+    sendNewTransfer(harness, {{"Dentin", {"Body"}}});
+    // P0..P19: pre-drying 450 for a minute, table 0/100, heating to 600 at 100, hold 30 s,
+    // cooling to 590, opening at 580.
+    const std::vector<std::uint16_t> p{450, 1,   0,  0,   500, 0, 100, 0, 550, 0,
+                                       600, 100, 30, 590, 0,   0, 580, 0, 0,   0};
+    LayerRecord record{};
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        record[2 * i] = static_cast<std::uint8_t>(p[i] & 0xFF);
+        record[2 * i + 1] = static_cast<std::uint8_t>(p[i] >> 8);
+    }
+    harness.ask(command::layerRecord, Bytes(record.begin(), record.end()));
+
+    EXPECT_FALSE(harness.sim.startFromPanel(std::uint8_t{5}));
+    EXPECT_TRUE(harness.sim.startFromPanel(std::uint8_t{0}));
+    EXPECT_EQ(harness.ask(command::readMode).at(0), 32);
+    ASSERT_TRUE(harness.runUntil([](const SimSnapshot& s) { return s.zone == 3; }, 30min));
+    EXPECT_EQ(u16At(harness.ask(command::readZoneTime), 2), 450);
+    ASSERT_TRUE(harness.runUntil(
+        [](const SimSnapshot& s) { return s.mode == ControllerMode::Finish; }, 2h));
+    EXPECT_EQ(harness.sim.snapshot().zone, 19);
+}
+
+} // namespace
+} // namespace krn::sim::test
