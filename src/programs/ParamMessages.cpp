@@ -8,24 +8,28 @@ namespace t = texts::programs;
 
 namespace {
 
-const TextPair& description(bool pressing, std::size_t param) {
+const TextPair& descriptionPair(bool pressing, std::size_t param) {
     return pressing ? t::kPressingDescriptions.at(param) : t::kFiringDescriptions.at(param);
 }
 
-const TextPair& rangeText(bool pressing, std::size_t param) {
+const TextPair& rangePair(bool pressing, std::size_t param) {
     return pressing ? t::kPressingRangeTexts.at(param) : t::kFiringRangeTexts.at(param);
 }
 
 } // namespace
 
+std::string ParamMessages::description(bool pressing, std::size_t param) const {
+    return m_catalogue.str(descriptionPair(pressing, param));
+}
+
 std::string ParamMessages::hint(bool pressing, std::size_t param) const {
-    return m_catalogue.str(description(pressing, param)) +
-           m_catalogue.str(rangeText(pressing, param));
+    return m_catalogue.str(descriptionPair(pressing, param)) +
+           m_catalogue.str(rangePair(pressing, param));
 }
 
 std::string ParamMessages::checkFailure(bool pressing, std::size_t param) const {
-    return m_catalogue.str(description(pressing, param)) + "\n\n" +
-           m_catalogue.str(rangeText(pressing, param));
+    return m_catalogue.str(descriptionPair(pressing, param)) + "\n\n" +
+           m_catalogue.str(rangePair(pressing, param));
 }
 
 std::string ParamMessages::changeLine(bool pressing, std::string_view massName,

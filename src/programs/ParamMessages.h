@@ -15,6 +15,8 @@ public:
     explicit ParamMessages(const MessageCatalogue& catalogue)
         : m_catalogue(catalogue) {}
 
+    // What the parameter is, e.g. "Т(°C) heating ".
+    std::string description(bool pressing, std::size_t param) const;
     // The field hint: description followed by the range text.
     std::string hint(bool pressing, std::size_t param) const;
     // Body of the "Parameter error" box of a failed whole-layer check.

@@ -1,0 +1,112 @@
+#include "app/tool/LibraryReport.h"
+
+#include "programs/LayerCheck.h"
+
+#include <cstdio>
+
+namespace krn::tool {
+
+namespace {
+
+template <typename Numbers> std::string jsonArray(const Numbers& numbers) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (i != 0)
+            out += ", ";
+        out += std::to_string(numbers[i]);
+    }
+    return out + "]";
+}
+
+std::string layerJson(const ProgramFileContent::Layer& layer, int row) {
+    const ProgParam& p = layer.params;
+    const auto broken = checkLayer(p);
+    return "{\"name\": " + jsonString(layer.name) + ", \"row\": " + std::to_string(row) +
+           ", \"pressing\": " + (p.isPressing() ? "true" : "false") +
+           ", \"flags\": " + std::to_string(p.flags) + ", \"number\": " + std::to_string(p.number) +
+           ", \"values\": " + jsonArray(p.values) + ", \"check\": " +
+           (broken ? "{\"param\": " + std::to_string(*broken) + "}" : std::string("null")) + "}";
+}
+
+std::string telemetryJson(const std::vector<std::uint16_t>& samples) {
+    return "{\"count\": " + std::to_string(samples.size()) +
+           ", \"samples\": " + jsonArray(samples) + "}";
+}
+
+std::string valuesText(const ProgParam& p) {
+    const std::size_t count = p.isPressing() ? 8 : ProgParam::kValueCount;
+    std::string out;
+    for (std::size_t i = 0; i < count; ++i)
+        out += (i == 0 ? "" : " ") + std::to_string(p.values[i]);
+    return out;
+}
+
+std::string layerText(const ProgramFileContent::Layer& layer, int row) {
+    const ProgParam& p = layer.params;
+    const auto broken = checkLayer(p);
+    char head[96];
+    std::snprintf(head, sizeof head, "  row %-4d %-8s flags %-3u number %-3u ", row,
+                  p.isPressing() ? "pressing" : "firing", p.flags, p.number);
+    const std::string verdict =
+        broken ? "check: parameter " + std::to_string(*broken) : std::string("check: ok");
+    return head + verdict + "  " + layer.name + "\n           " + valuesText(p) + "\n";
+}
+
+} // namespace
+
+std::string jsonString(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string libraryJson(const ProgramFileContent& content) {
+    std::string out = "{\"masses\": [";
+    int row = 0;
+    for (std::size_t m = 0; m < content.masses.size(); ++m) {
+        const ProgramFileContent::Mass& mass = content.masses[m];
+        out += (m == 0 ? "" : ", ") + std::string("{\"name\": ") + jsonString(mass.name) +
+               ", \"layers\": [";
+        for (std::size_t l = 0; l < mass.layers.size(); ++l)
+            out += (l == 0 ? "" : ", ") + layerJson(mass.layers[l], row++);
+        out += "]}";
+    }
+    out += "]";
+    if (content.delta)
+        out += ", \"delta\": " + jsonArray(*content.delta);
+    if (content.telemetry)
+        out += ", \"telemetry\": " + telemetryJson(*content.telemetry);
+    return out + "}\n";
+}
+
+std::string libraryText(const ProgramFileContent& content) {
+    std::string out;
+    int row = 0;
+    for (std::size_t m = 0; m < content.masses.size(); ++m) {
+        const ProgramFileContent::Mass& mass = content.masses[m];
+        const std::size_t layers = mass.layers.size();
+        out += "mass " + std::to_string(m) + ": " + mass.name + " (" + std::to_string(layers) +
+               (layers == 1 ? " layer)\n" : " layers)\n");
+        for (const ProgramFileContent::Layer& layer : mass.layers)
+            out += layerText(layer, row++);
+    }
+    if (content.delta)
+        out += "zone delta: " + jsonArray(*content.delta) + "\n";
+    if (content.telemetry)
+        out += "telemetry: " + std::to_string(content.telemetry->size()) + " samples\n";
+    return out;
+}
+
+} // namespace krn::tool

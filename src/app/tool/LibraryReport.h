@@ -1,0 +1,18 @@
+#pragma once
+
+#include "programs/ProgramFile.h"
+
+#include <string>
+
+namespace krn::tool {
+
+// What `library show` prints of a file's content: JSON for programs, text for people. Rows are
+// numbered over all masses as the console numbers them; "number" is the program number stored
+// in the file and "check" the whole-layer check's verdict.
+std::string libraryJson(const ProgramFileContent& content);
+std::string libraryText(const ProgramFileContent& content);
+
+// A JSON string literal of UTF-8 text.
+std::string jsonString(std::string_view text);
+
+} // namespace krn::tool

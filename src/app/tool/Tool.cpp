@@ -1,0 +1,123 @@
+#include "app/tool/Tool.h"
+
+#include "app/tool/LibraryReport.h"
+#include "app/tool/ToolCommand.h"
+#include "core/DataFolders.h"
+#include "core/MessageCatalogue.h"
+#include "programs/LayerCheck.h"
+#include "programs/ParamMessages.h"
+#include "programs/ProgramFile.h"
+#include "programs/ProgramLibrary.h"
+
+#include <optional>
+
+namespace krn::tool {
+
+namespace {
+
+const char* readProblem(FileReadStatus status) {
+    switch (status) {
+    case FileReadStatus::Missing:
+        return "no such file";
+    case FileReadStatus::Unreadable:
+        return "not a readable file";
+    case FileReadStatus::TooLarge:
+        return "too large for a program file";
+    case FileReadStatus::Ok:
+        break;
+    }
+    return "";
+}
+
+// The file's content, or nothing after telling why it cannot be read.
+std::optional<ProgramFileContent> load(const std::filesystem::path& file, std::ostream& err) {
+    ProgramFileRead read = readProgramFile(file);
+    if (read.status != FileReadStatus::Ok) {
+        err << "krn-tool: cannot read " << pathToUtf8(file) << ": " << readProblem(read.status)
+            << "\n";
+        return std::nullopt;
+    }
+    if (read.content.skippedLayers > 0)
+        err << "krn-tool: " << pathToUtf8(file) << ": " << read.content.skippedLayers
+            << " layer(s) beyond the eleventh of a mass cannot be loaded\n";
+    return std::move(read.content);
+}
+
+int show(const LibraryShow& command, std::ostream& out, std::ostream& err) {
+    const auto content = load(command.file, err);
+    if (!content)
+        return kExitFile;
+    out << (command.json ? libraryJson(*content) : libraryText(*content));
+    return kExitOk;
+}
+
+int check(const LibraryCheck& command, std::ostream& out, std::ostream& err) {
+    const auto content = load(command.file, err);
+    if (!content)
+        return kExitFile;
+    MessageCatalogue catalogue;
+    catalogue.setLanguageIndex(Language::English);
+    const ParamMessages messages(catalogue);
+    int row = 0;
+    int refused = 0;
+    for (const ProgramFileContent::Mass& mass : content->masses) {
+        for (const ProgramFileContent::Layer& layer : mass.layers) {
+            const auto broken = checkLayer(layer.params);
+            if (broken) {
+                out << "row " << row << ": " << mass.name << " / " << layer.name << ": parameter "
+                    << int{*broken} << " ("
+                    << messages.description(layer.params.isPressing(), *broken) << ")\n";
+                ++refused;
+            }
+            ++row;
+        }
+    }
+    out << row << " layers checked, " << refused << " refused\n";
+    return refused == 0 && content->skippedLayers == 0 ? kExitOk : kExitCheckFailed;
+}
+
+int convert(const LibraryConvert& command, std::ostream& out, std::ostream& err) {
+    const auto content = load(command.in, err);
+    if (!content)
+        return kExitFile;
+    ProgramLibrary library;
+    appendToLibrary(library, *content);
+    ProgramFileContent written = contentOf(library);
+    written.delta = content->delta;
+    written.telemetry = content->telemetry;
+    switch (writeProgramFile(command.out, written)) {
+    case FileWriteStatus::Ok:
+        out << "wrote " << pathToUtf8(command.out) << ": " << library.massCount() << " masses, "
+            << library.rowCount() << " layers\n";
+        return kExitOk;
+    case FileWriteStatus::UnstorableName:
+        err << "krn-tool: a mass or layer name cannot be stored in " << pathToUtf8(command.out)
+            << "\n";
+        return kExitFile;
+    case FileWriteStatus::WriteFailed:
+        break;
+    }
+    err << "krn-tool: cannot write " << pathToUtf8(command.out) << "\n";
+    return kExitFile;
+}
+
+} // namespace
+
+int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const ToolCommand command = parseToolCommand(args);
+    if (const auto* error = std::get_if<UsageError>(&command)) {
+        err << "krn-tool: " << error->message << "\n\n" << usageText();
+        return kExitUsage;
+    }
+    if (std::holds_alternative<ShowHelp>(command)) {
+        out << usageText();
+        return kExitOk;
+    }
+    if (const auto* c = std::get_if<LibraryShow>(&command))
+        return show(*c, out, err);
+    if (const auto* c = std::get_if<LibraryCheck>(&command))
+        return check(*c, out, err);
+    return convert(std::get<LibraryConvert>(command), out, err);
+}
+
+} // namespace krn::tool

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace krn::tool {
+
+enum ExitStatus : int {
+    kExitOk = 0,
+    kExitCheckFailed = 1,
+    kExitUsage = 2,
+    kExitFile = 3,
+};
+
+// Runs krn-tool with the arguments after the program name; output goes to `out`, messages and
+// errors to `err`. Returns the exit status.
+int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+} // namespace krn::tool

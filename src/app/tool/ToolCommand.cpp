@@ -1,0 +1,123 @@
+#include "app/tool/ToolCommand.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace krn::tool {
+
+namespace {
+
+using Args = std::span<const std::string>;
+
+bool isOption(const std::string& arg) {
+    return arg.starts_with("--");
+}
+
+// The arguments that are not options, and whether every option is one of `known`.
+struct Split {
+    std::vector<std::string> operands;
+    std::vector<std::string> options;
+};
+
+Split split(Args args) {
+    Split result;
+    for (const std::string& arg : args)
+        (isOption(arg) ? result.options : result.operands).push_back(arg);
+    return result;
+}
+
+std::optional<UsageError> checkShape(const Split& split, std::size_t operands,
+                                     std::initializer_list<std::string_view> known,
+                                     std::string_view command) {
+    for (const std::string& option : split.options) {
+        if (std::find(known.begin(), known.end(), option) == known.end())
+            return UsageError{"unknown option " + option + " for " + std::string(command)};
+    }
+    if (split.operands.size() != operands)
+        return UsageError{std::string(command) + " takes " + std::to_string(operands) +
+                          (operands == 1 ? " file" : " files")};
+    return std::nullopt;
+}
+
+bool has(const Split& split, std::string_view option) {
+    return std::find(split.options.begin(), split.options.end(), option) != split.options.end();
+}
+
+ToolCommand parseShow(Args args) {
+    const Split parts = split(args);
+    if (auto error = checkShape(parts, 1, {"--json"}, "library show"))
+        return *error;
+    return LibraryShow{parts.operands[0], has(parts, "--json")};
+}
+
+ToolCommand parseCheck(Args args) {
+    const Split parts = split(args);
+    if (auto error = checkShape(parts, 1, {}, "library check"))
+        return *error;
+    return LibraryCheck{parts.operands[0]};
+}
+
+ToolCommand parseConvert(Args args) {
+    const Split parts = split(args);
+    if (auto error = checkShape(parts, 2, {}, "library convert"))
+        return *error;
+    return LibraryConvert{parts.operands[0], parts.operands[1]};
+}
+
+struct Subcommand {
+    std::string_view name;
+    ToolCommand (*parse)(Args);
+};
+
+ToolCommand parseLibrary(Args args) {
+    static constexpr std::array<Subcommand, 3> commands{{
+        {"show", parseShow},
+        {"check", parseCheck},
+        {"convert", parseConvert},
+    }};
+    if (args.empty())
+        return UsageError{"library needs a command: show, check or convert"};
+    for (const Subcommand& command : commands) {
+        if (args[0] == command.name)
+            return command.parse(args.subspan(1));
+    }
+    return UsageError{"unknown library command " + args[0]};
+}
+
+} // namespace
+
+ToolCommand parseToolCommand(const std::vector<std::string>& args) {
+    static constexpr std::array<Subcommand, 1> groups{{
+        {"library", parseLibrary},
+    }};
+    if (args.empty())
+        return UsageError{"no command given"};
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help")
+        return ShowHelp{};
+    const Args all(args);
+    for (const Subcommand& group : groups) {
+        if (args[0] == group.name)
+            return group.parse(all.subspan(1));
+    }
+    return UsageError{"unknown command " + args[0]};
+}
+
+const char* usageText() {
+    return "Usage: krn-tool COMMAND ...\n"
+           "\n"
+           "Program library files (.krn) and telemetry files (.tmt) of KRN CONSOLE:\n"
+           "  krn-tool library show FILE [--json]  masses, layers and parameter values\n"
+           "  krn-tool library check FILE          check every layer as the console does\n"
+           "                                       before a start\n"
+           "  krn-tool library convert IN OUT      read IN and write it to OUT as the console\n"
+           "                                       saves a library\n"
+           "  krn-tool --help                      this text\n"
+           "\n"
+           "Exit status: 0 success, 1 a layer fails its check, 2 wrong usage,\n"
+           "3 a file cannot be read or written.\n";
+}
+
+} // namespace krn::tool

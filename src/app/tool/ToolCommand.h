@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace krn::tool {
+
+// krn-tool's commands, parsed from the command line. Commands are grouped by their first word
+// ("library"); further groups slot into the same dispatch.
+struct ShowHelp {};
+struct UsageError {
+    std::string message;
+};
+struct LibraryShow {
+    std::filesystem::path file;
+    bool json = false;
+};
+struct LibraryCheck {
+    std::filesystem::path file;
+};
+struct LibraryConvert {
+    std::filesystem::path in;
+    std::filesystem::path out;
+};
+
+using ToolCommand = std::variant<ShowHelp, UsageError, LibraryShow, LibraryCheck, LibraryConvert>;
+
+// The arguments after the program name.
+ToolCommand parseToolCommand(const std::vector<std::string>& args);
+
+// The usage text printed by --help and after a usage error.
+const char* usageText();
+
+} // namespace krn::tool
