@@ -33,6 +33,20 @@ void FurnaceSimulator::log(std::string_view line) const {
         m_logger(line);
 }
 
+void FurnaceSimulator::logCommand(const LinkFrame& frame, const Reply& reply,
+                                  const ReplyFate& fate) const {
+    std::string line = "command " + std::to_string(frame.command) + " (" +
+                       std::to_string(frame.length) + " bytes) -> reply of " +
+                       std::to_string(reply.payload.size()) + " bytes";
+    if (fate.dropped)
+        line += ", dropped";
+    if (fate.corrupted)
+        line += ", corrupted";
+    if (fate.delay > SimDuration{0})
+        line += ", delayed";
+    log(line);
+}
+
 void FurnaceSimulator::receive(std::span<const std::uint8_t> bytes) {
     if (!m_plugged) {
         m_counters.bytesDiscarded += static_cast<std::uint32_t>(bytes.size());
@@ -56,6 +70,8 @@ void FurnaceSimulator::handleFrame(const LinkFrame& frame) {
     const std::size_t length = std::min<std::size_t>(frame.length, LinkFrame::capacity);
     const Reply reply = m_protocol.handle(frame.command, std::span(frame.data.data(), length));
     const ReplyFate fate = m_faults.decide();
+    if (m_logCommands)
+        logCommand(frame, reply, fate);
     if (fate.dropped) {
         ++m_counters.repliesDropped;
         return;

@@ -86,6 +86,8 @@ public:
         return m_controller.startFromPanel(programNumber);
     }
     void setLogger(Logger logger) { m_logger = std::move(logger); }
+    // Logs every command and what became of its reply.
+    void setCommandLogging(bool on) { m_logCommands = on; }
 
     // Looking inside.
     SimSnapshot snapshot() const;
@@ -99,6 +101,7 @@ private:
     void handleFrame(const LinkFrame& frame);
     void deliverDueBytes();
     void log(std::string_view line) const;
+    void logCommand(const LinkFrame& frame, const Reply& reply, const ReplyFate& fate) const;
 
     SimulatorConfig m_config;
     FurnaceController m_controller;
@@ -112,6 +115,7 @@ private:
     LinkCounters m_counters;
     SimDuration m_now{0};
     bool m_plugged = true;
+    bool m_logCommands = false;
     std::optional<SimDuration> m_replugAt;
 };
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "sim/SimulatorConfig.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace krn::sim {
+
+// How the simulator process is to run, from its command line.
+struct SimRunOptions {
+    SimulatorConfig config;
+    double speed = 1.0; // simulated seconds per real second
+    std::optional<std::string> linkPath;
+    std::optional<double> startTemperature; // else the room's
+    bool clockGiven = false; // else the controller's clock starts at the host's local time
+    std::optional<std::uint8_t> startError;
+    std::optional<double> unplugAfterSeconds;
+    std::optional<double> unplugForSeconds; // without it the cable stays out until "replug"
+    bool control = true;                    // read trainer commands from standard input
+    bool verbose = false;
+};
+
+struct ParsedOptions {
+    std::optional<SimRunOptions> options; // empty on an error or when help was asked for
+    std::string error;
+    bool help = false;
+};
+
+// Parses the arguments after the program name.
+ParsedOptions parseSimOptions(std::span<const std::string_view> args);
+
+// The option summary printed by --help.
+std::string simUsage();
+
+} // namespace krn::sim
