@@ -120,5 +120,20 @@ inline constexpr TextPair settingPortManually{"Установка порта с�
 inline constexpr TextPair lostConnection{" Потеряна связь с КРН", " Lost connection"};
 inline constexpr TextPair controllerNotAnswering{" Ошибка: пульт не отвечает.",
                                                  " Error: CC haven't response."};
+// The console's caption while a COM link is open, followed by the port name.
+inline constexpr TextPair captionWithPort{"KRN CONSOLE - ", "KRN CONSOLE - "};
+// The port name of a HID link in the log.
+inline constexpr TextPair usbPortName{"USB", "USB"};
+
+// Log lines of the furnace simulator started in place of a furnace; the first two are followed
+// by the program's path.
+inline constexpr TextPair simulatorNotFound{" Ошибка: не найден симулятор печи: ",
+                                            " Error: furnace simulator not found: "};
+inline constexpr TextPair simulatorNotStarted{" Ошибка: не удалось запустить симулятор печи: ",
+                                              " Error: cannot start the furnace simulator: "};
+inline constexpr TextPair simulatorNoPort{" Ошибка: симулятор печи не сообщил свой порт.",
+                                          " Error: the furnace simulator gave no port."};
+inline constexpr TextPair simulatorEnded{" Симулятор печи завершил работу.",
+                                         " The furnace simulator has ended."};
 
 } // namespace krn::texts::link

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "QtTestApp.h"
+#include "core/MessageCatalogue.h"
+#include "core/MessageLog.h"
+#include "core/TempFolder.h"
+#include "link/FurnaceLink.h"
+#include "link/LinkFakes.h"
+#include "platform/LinkDriver.h"
+#include "support/FakeClock.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace krn::test {
+
+// Boxes answered at once; a test may act while one is open.
+class BoxDialogs final : public OperatorDialogs {
+public:
+    DialogAnswer show(const DialogMessage& message) override {
+        shown.push_back(message);
+        if (whileOpen)
+            whileOpen();
+        return DialogAnswer::Ok;
+    }
+    std::function<void()> whileOpen;
+    std::vector<DialogMessage> shown;
+};
+
+// Replies the controller gives, as the tests use them.
+inline Bytes parametersReply() {
+    return replyBytes(51, Bytes(38, 0x11));
+}
+// Model 23, firmware 2.15, built 14.3.24, serial number 230417.
+inline Bytes identityReply(std::uint8_t model = 23) {
+    return replyBytes(1, {model, 2, 15, 14, 3, 24, 0x11, 0x84, 0x03, 0x00});
+}
+// 812 °C, vacuum 64 %.
+inline Bytes statusReply() {
+    return replyBytes(3, {0x2C, 0x03, 64, 3, 0});
+}
+
+// One furnace link driven over `TransportType`, with its log at a fixed time of day.
+template <typename TransportType> struct DriverRig {
+    template <typename... Args>
+    explicit DriverRig(Args&&... args)
+        : transport(std::forward<Args>(args)...) {
+        qtApp();
+    }
+
+    FakeClock clock{{2024, 5, 6, 12, 34, 56, 0}};
+    MessageCatalogue catalogue;
+    TempFolder logs;
+    MessageLog log{clock, logs.path()};
+    BoxDialogs dialogs;
+    TransportType transport;
+    FurnaceLink link{transport, clock, catalogue, dialogs};
+    LinkDriver driver{link, transport, log, catalogue, clock};
+
+    const std::string& lastLine() const { return log.lines().front(); }
+};
+
+} // namespace krn::test
