@@ -120,8 +120,9 @@ template <typename Values> std::string encodeWords(const Values& words, std::siz
     return IniDocument::encodeStruct(bytes);
 }
 
+// An empty name could not be told from no layer at the end of a value, so none is written.
 bool isStorableInValue(std::string_view layerName) {
-    return layerName.find_first_of("\r\n\x01") == std::string_view::npos;
+    return !layerName.empty() && layerName.find_first_of("\r\n\x01") == std::string_view::npos;
 }
 
 // The "Mass" and "Parameter" entries; nothing when a name cannot be stored.

@@ -252,9 +252,11 @@ TEST(ProgramFile, unstorableNamesRefuseTheWriteAndKeepTheOldFile) {
         bad.masses.push_back({mass, {}});
         EXPECT_EQ(writeProgramFile(path, bad), FileWriteStatus::UnstorableName) << mass;
     }
-    ProgramFileContent badLayer = twoLayers();
-    badLayer.masses[0].layers[0].name = "two\x01layers";
-    EXPECT_EQ(writeProgramFile(path, badLayer), FileWriteStatus::UnstorableName);
+    for (const char* layer : {"two\x01layers", "", "line\nbreak"}) {
+        ProgramFileContent badLayer = twoLayers();
+        badLayer.masses[0].layers[1].name = layer;
+        EXPECT_EQ(writeProgramFile(path, badLayer), FileWriteStatus::UnstorableName) << layer;
+    }
     EXPECT_EQ(bytesOf(path), before);
 }
 
