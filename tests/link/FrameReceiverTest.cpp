@@ -1,16 +1,19 @@
 #include "link/FrameReceiver.h"
 
+#include "LinkFakes.h"
 #include "link/LinkFrame.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <random>
 #include <span>
 #include <vector>
 
 namespace krn {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using test::Bytes;
+using test::payloadOf;
 
 LinkFrame makeFrame(std::uint8_t command, const Bytes& payload) {
     LinkFrame frame;
@@ -27,10 +30,6 @@ int feedAll(FrameReceiver& receiver, std::span<const std::uint8_t> bytes) {
     for (std::uint8_t byte : bytes)
         good += receiver.feed(byte) ? 1 : 0;
     return good;
-}
-
-Bytes payloadOf(const LinkFrame& frame) {
-    return Bytes(frame.data.begin(), frame.data.begin() + frame.length);
 }
 
 struct EncodingCase {
@@ -139,6 +138,25 @@ TEST(FrameReceiver, oversizeLengthDropsTheFrameWithoutWritingPastTheSlots) {
     EXPECT_EQ(feedAll(receiver, wire), 1);
     EXPECT_EQ(receiver.counters().oversizeLength, 1u);
     EXPECT_EQ(receiver.frame().command, 57);
+}
+
+TEST(FrameReceiver, garbageNeverCorruptsTheNextFrame) {
+    std::mt19937 random(20240611);
+    std::uniform_int_distribution<int> byte(0, 255);
+    FrameReceiver receiver;
+    for (int round = 0; round < 200; ++round) {
+        Bytes garbage(static_cast<std::size_t>(byte(random)) * 4);
+        for (auto& b : garbage)
+            b = static_cast<std::uint8_t>(byte(random) < 64 ? 0xFF : byte(random));
+        feedAll(receiver, garbage);
+        receiver.takeFrame();
+        // a marker and an address bring the receiver back in step, whatever came before
+        const Bytes frame = encodeFrame(makeFrame(99, {34, 0, static_cast<std::uint8_t>(round)}));
+        feedAll(receiver, Bytes{0xFF, 0x01});
+        ASSERT_EQ(feedAll(receiver, frame), 1) << "round " << round;
+        EXPECT_EQ(payloadOf(receiver.frame()), (Bytes{34, 0, static_cast<std::uint8_t>(round)}));
+        receiver.takeFrame();
+    }
 }
 
 TEST(FrameReceiver, fullHundredBytePayloadIsReceived) {

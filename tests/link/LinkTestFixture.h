@@ -34,13 +34,14 @@ protected:
         return link.checkReply(run);
     }
 
-    // Sends every pending request, answering each with an empty reply, and returns the
+    // Sends every pending request, answering each with an empty reply (a whole parameter
+    // block for the parameter read, which is asked for again otherwise), and returns the
     // commands in the order they went out.
     std::vector<std::uint8_t> drain() {
         std::vector<std::uint8_t> sent;
         while (const auto command = sendNext()) {
             sent.push_back(command->command);
-            answer(command->command, {});
+            answer(command->command, command->command == 51 ? Bytes(38, 0) : Bytes{});
         }
         return sent;
     }
