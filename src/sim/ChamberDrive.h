@@ -34,8 +34,6 @@ public:
     bool sealed() const { return !moving() && m_position >= 100.0; }
     double position() const { return m_position; }
     double closedFraction() const { return m_position / 100.0; }
-    double closingSeconds() const { return m_config.closingSeconds; }
-    double openingSeconds() const { return m_config.openingSeconds; }
     double pulsesPerSecond() const { return m_config.pulsesPerSecond; }
 
 private:

@@ -20,7 +20,6 @@ public:
     double power(const ThermalModel& thermal, double closedFraction, bool coolerOn) const;
 
     bool enabled() const { return m_enabled; }
-    double setpoint() const { return m_setpoint; }
     double target() const { return m_target; }
     bool rampDone() const { return m_setpoint == m_target; }
 

@@ -22,8 +22,6 @@ public:
     double temperature() const { return m_temperature; }
     double ambient() const { return m_config.ambient; }
     double maxTemperature() const { return m_config.maxTemperature; }
-    double heaterGain() const { return m_config.heaterGain; }
-    void setAmbient(double ambient) { m_config.ambient = ambient; }
 
 private:
     ThermalConfig m_config;

@@ -22,7 +22,6 @@ public:
     void step(double seconds, bool chamberSealed);
 
     double vacuum() const { return m_vacuum; }
-    bool motorRunning() const { return m_on && !m_resting; }
 
 private:
     double economyCeiling() const;
