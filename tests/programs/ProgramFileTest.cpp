@@ -82,6 +82,35 @@ TEST(ProgramFile, cyrillicLibraryIsWrittenInWindows1251AndReadBackUnchanged) {
     EXPECT_NE(bytes->find("\xC4\xE5\xED\xF2\xE8\xED="), std::string::npos); // "Дентин=" in 1251
 }
 
+TEST(ProgramFile, cyrillicLibraryBuiltInTheEditorSurvivesSaveAndReload) {
+    ProgramLibrary library;
+    const int dentin = library.addMass("Дентин Ёё №1");
+    library.insertLayer(dentin, "Прессование 2", ProgParam::newPressingLayer());
+    library.insertLayer(dentin, "Эмаль «светлая»", test::firingLayer(3));
+    library.addMass("Глазурь");
+    test::ScratchFolder folder;
+    ASSERT_EQ(writeProgramFile(folder / "lib.krn", contentOf(library)), FileWriteStatus::Ok);
+    const std::string bytes = bytesOf(folder / "lib.krn");
+    EXPECT_NE(bytes.substr(0, 2), "\xFF\xFE"); // every name has a Windows-1251 form
+    EXPECT_NE(bytes.find("\xC4\xE5\xED\xF2\xE8\xED \xA8\xB8 \xB9\x31="), std::string::npos);
+    ProgramLibrary back;
+    appendToLibrary(back, readProgramFile(folder / "lib.krn").content);
+    EXPECT_EQ(back.masses(), library.masses());
+    ASSERT_EQ(rowNames(back), rowNames(library));
+    for (int row = 0; row < library.rowCount(); ++row)
+        EXPECT_EQ(back.params(row).values, library.params(row).values);
+    EXPECT_TRUE(back.params(0).isPressing());
+
+    // The same library kept as UTF-8 (with or without BOM) reads the same.
+    const std::string utf8 = "[Mass]\r\nДентин Ёё №1=Прессование 2\x01Эмаль «светлая»\r\n";
+    for (const std::string& text : {utf8, "\xEF\xBB\xBF" + utf8}) {
+        const ProgramFileContent content = parseProgramFile(text);
+        ASSERT_EQ(content.masses.size(), 1u);
+        EXPECT_EQ(content.masses[0].name, "Дентин Ёё №1");
+        EXPECT_EQ(content.masses[0].layers[1].name, "Эмаль «светлая»");
+    }
+}
+
 TEST(ProgramFile, windowsUnicodeFileReadsLikeItsAnsiTwin) {
     const ProgramFileContent unicode = readFixture("cyrillic_utf16.krn");
     const ProgramFileContent ansi = readFixture("cyrillic.krn");
