@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace krn {
+
+// What the console follows on the furnace (`serviceOperation`): a mode entry the poll cycle
+// handled, a running program, or a service procedure started from a service window.
+enum class ServiceOp : std::uint8_t {
+    None = 0,
+    TemperatureAdjustment = 1,
+    Autotest = 10,
+    DriveCalibration = 16,
+    VacuumCalibration = 21,
+    OverheatAdjustment = 22,
+    ErrorMode = 26,
+    FinishMode = 30,
+    Program = 32,
+    StandbyMode = 34,
+    NightMode = 36,
+    HeaterFiring = 37,
+};
+
+// Follows one operation on every answered poll tick.
+class OperationTickHandler {
+public:
+    virtual ~OperationTickHandler() = default;
+    virtual void operationTick() = 0;
+};
+
+// The followed operation and the hand-over table: every answered poll tick goes to the handler
+// attached to the operation followed now; operations without a handler get nothing.
+class ServiceOperation {
+public:
+    ServiceOp value() const { return m_value; }
+    bool is(ServiceOp op) const { return m_value == op; }
+    void set(ServiceOp op) { m_value = op; }
+
+    // One handler per operation; attaching again replaces it.
+    void attach(ServiceOp op, OperationTickHandler& handler);
+    void detach(ServiceOp op);
+
+    void handOverTick();
+
+private:
+    ServiceOp m_value = ServiceOp::None;
+    std::vector<std::pair<ServiceOp, OperationTickHandler*>> m_handlers;
+};
+
+} // namespace krn
