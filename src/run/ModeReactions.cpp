@@ -1,0 +1,145 @@
+#include "run/ModeReactions.h"
+
+#include "core/texts/LinkTexts.h"
+#include "core/texts/SupervisionTexts.h"
+#include "link/FurnaceViews.h"
+#include "link/StatusText.h"
+
+namespace krn {
+
+namespace tx = texts::supervision;
+
+namespace {
+
+constexpr std::uint8_t errorModeCode = 26;
+constexpr std::uint8_t finishModeCode = 30;
+constexpr std::uint8_t programModeCode = 32;
+constexpr std::uint8_t standbyModeCode = 34;
+constexpr std::uint8_t nightModeCode = 36;
+
+} // namespace
+
+ModeReactions::ModeReactions(const ModeReactionParts& parts)
+    : m_parts(parts) {}
+
+void ModeReactions::reactToMode() {
+    const std::uint8_t mode = m_parts.link.status().mode;
+    const ServiceOperation& operation = m_parts.operation;
+    // The end of stand-by comes first, so the grey goes even when the furnace left stand-by for
+    // a mode that is handled at once.
+    if (operation.is(ServiceOp::StandbyMode) && mode != standbyModeCode)
+        standbyLeft();
+    switch (mode) {
+    case errorModeCode:
+        if (!operation.is(ServiceOp::ErrorMode))
+            errorMode();
+        break;
+    case finishModeCode:
+        if (!operation.is(ServiceOp::FinishMode))
+            finishMode();
+        break;
+    case nightModeCode:
+        if (!operation.is(ServiceOp::NightMode))
+            nightMode();
+        break;
+    case standbyModeCode:
+        if (!operation.is(ServiceOp::StandbyMode))
+            standbyEntered();
+        break;
+    case programModeCode:
+        if (m_parts.windows.userLoggedIn() && !m_parts.run.startedHere &&
+            !operation.is(ServiceOp::Program))
+            adoptPanelProgram();
+        break;
+    default:
+        break;
+    }
+}
+
+void ModeReactions::errorMode() {
+    m_parts.operation.set(ServiceOp::ErrorMode);
+    const std::string error =
+        errorText(m_parts.link.status().errorNumber, m_parts.catalogue.languageIndex());
+    m_parts.log.add(" " + text(tx::error) + " " + error);
+    m_parts.log.add(diagnosticLine());
+    m_parts.dialogs.show(
+        {text(tx::error), error, DialogIcon::Stop, DialogButtons::Ok, DialogAnswer::Ok});
+    m_parts.windows.cancelAutotestWindow();
+    m_parts.runControl.AbortProgramm();
+    m_parts.link.withdraw(Request::Mode);
+    m_parts.operation.set(ServiceOp::None);
+}
+
+void ModeReactions::finishMode() {
+    if (m_parts.operation.is(ServiceOp::TemperatureAdjustment))
+        m_parts.windows.resetServiceHeatCaption();
+    m_parts.operation.set(ServiceOp::FinishMode);
+    m_parts.run.set(EndSoundPending);
+    m_parts.link.status().zone = 0;
+    m_parts.log.add(text(tx::programFinished));
+    // The end sound of the one-second cycle gets its chance only while this question is open.
+    if (m_parts.report.askAtFinish() &&
+        m_parts.dialogs.show({text(texts::link::attention), text(tx::printReportQuestion),
+                              DialogIcon::Question, DialogButtons::YesNo, DialogAnswer::Yes}) ==
+            DialogAnswer::Yes)
+        m_parts.report.print();
+    m_parts.run.clear(EndSoundPending);
+    m_parts.sound.stop();
+    m_parts.runControl.AbortProgramm();
+    // The furnace ended the program itself; it needs no stop.
+    m_parts.link.withdraw(Request::Stop);
+}
+
+void ModeReactions::nightMode() {
+    m_parts.operation.set(ServiceOp::NightMode);
+    m_parts.run.clear(EndSoundPending);
+    m_parts.log.add(text(tx::nightMode));
+    m_parts.dialogs.show({text(tx::nightMode), text(tx::nightModeNotice), DialogIcon::Information,
+                          DialogButtons::Ok, DialogAnswer::Ok});
+    m_parts.log.add(text(tx::nightMode) + text(tx::aborted));
+    m_parts.link.raise(Request::OpenChamber);
+    m_parts.sound.playFile(m_parts.nightSound, true);
+    m_parts.log.add(text(tx::takeOffWork));
+    m_parts.dialogs.show({text(tx::nightMode), text(tx::takeOffWork), DialogIcon::Information,
+                          DialogButtons::Ok, DialogAnswer::Ok});
+    m_parts.sound.stop();
+    m_parts.runControl.AbortProgramm();
+    m_parts.link.withdraw(Request::Mode);
+}
+
+void ModeReactions::standbyEntered() {
+    m_parts.operation.set(ServiceOp::StandbyMode);
+    m_parts.log.add(statusText() + text(tx::standbyMode));
+    m_parts.backgrounds.setAll(standbyBackground);
+}
+
+void ModeReactions::standbyLeft() {
+    m_parts.log.add(statusText() + text(tx::standbyMode) + text(tx::aborted));
+    m_parts.operation.set(ServiceOp::None);
+    m_parts.backgrounds.setAll(normalBackground);
+}
+
+void ModeReactions::adoptPanelProgram() {
+    m_parts.operation.set(ServiceOp::Program);
+    m_parts.windows.showConsoleForPanelProgram();
+    m_parts.runControl.PrepareStartProg();
+    m_parts.run.set(m_parts.windows.currentLayerIsPressing() ? PressingRun : FiringRun);
+}
+
+std::string ModeReactions::statusText() const {
+    return currentStatusText(m_parts.link, m_parts.catalogue.languageIndex());
+}
+
+std::string ModeReactions::diagnosticLine() const {
+    const FurnaceStatus& status = m_parts.link.status();
+    auto number = [](unsigned value) {
+        return std::to_string(value);
+    };
+    return " " + statusText() + text(tx::diagTemperature) + number(status.temperature) +
+           text(tx::diagVacuum) + number(status.vacuum) + text(tx::diagStateBits) +
+           number(status.stateBits) + text(tx::diagZone) + number(status.zoneByte) +
+           text(tx::diagMode) + number(status.lastMode) + text(tx::diagZoneTime) +
+           number(status.zoneTime) + text(tx::diagError) + number(status.errorNumber);
+}
+
+} // namespace krn

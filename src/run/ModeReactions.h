@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/MessageCatalogue.h"
+#include "core/MessageLog.h"
+#include "core/SoundPlayer.h"
+#include "link/FurnaceLink.h"
+#include "link/ModeWatcher.h"
+#include "link/OperatorDialogs.h"
+#include "link/ServiceOperation.h"
+#include "run/ConsoleBackgrounds.h"
+#include "run/ModeReactionHooks.h"
+#include "run/RunControl.h"
+#include "run/RunState.h"
+
+#include <filesystem>
+#include <string>
+
+namespace krn {
+
+// What the reactions to the furnace's mode work with; all owned by the furnace's model.
+struct ModeReactionParts {
+    FurnaceLink& link;
+    RunState& run;
+    RunControl& runControl;
+    ServiceOperation& operation;
+    ConsoleBackgrounds& backgrounds;
+    OperatorDialogs& dialogs;
+    SoundPlayer& sound;
+    MessageLog& log;
+    const MessageCatalogue& catalogue;
+    ModeReactionWindows& windows;
+    FinishReport& report;
+    std::filesystem::path nightSound; // the system's "tada" sound, looped after night mode
+};
+
+// The console's reaction to each entry of the furnace into a mode: error (26), finish (30),
+// night (36), stand-by (34 and its end) and a program started on the furnace's own panel (32).
+// The followed operation records what was handled, and it is set before any box is shown: the
+// boxes are modal and poll ticks go on arriving while one is open.
+class ModeReactions final : public ModeWatcher {
+public:
+    explicit ModeReactions(const ModeReactionParts& parts);
+
+    void reactToMode() override;
+
+private:
+    void errorMode();
+    void finishMode();
+    void nightMode();
+    void standbyEntered();
+    void standbyLeft();
+    void adoptPanelProgram();
+    std::string text(const TextPair& pair) const { return m_parts.catalogue.str(pair); }
+    std::string statusText() const;
+    std::string diagnosticLine() const;
+
+    ModeReactionParts m_parts;
+};
+
+} // namespace krn

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/MessageCatalogue.h"
+#include "core/MessageLog.h"
+#include "link/FurnaceLink.h"
+#include "link/OperatorDialogs.h"
+#include "link/ServiceOperation.h"
+#include "run/RunState.h"
+
+namespace krn {
+
+// Follows a running program on every answered poll tick: a pressing run that reaches its
+// pressing zone (5) asks the operator, once per run, to put the flask in, and the furnace goes on
+// pressing when the notice is closed.
+class PressingFlaskNotice final : public OperationTickHandler {
+public:
+    static constexpr std::uint8_t pressingZone = 5;
+
+    PressingFlaskNotice(FurnaceLink& link, RunState& run, OperatorDialogs& dialogs, MessageLog& log,
+                        const MessageCatalogue& catalogue);
+
+    void operationTick() override;
+
+private:
+    FurnaceLink& m_link;
+    RunState& m_run;
+    OperatorDialogs& m_dialogs;
+    MessageLog& m_log;
+    const MessageCatalogue& m_catalogue;
+};
+
+} // namespace krn

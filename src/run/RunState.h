@@ -1,0 +1,48 @@
+#pragma once
+
+#include "link/ReplyDecoder.h"
+
+#include <cstdint>
+
+namespace krn {
+
+// Bits of `runFlags`.
+enum RunFlag : std::uint8_t {
+    FiringRun = 0x04,       // a firing program runs
+    PressingRun = 0x20,     // a pressing program runs
+    CyclicRun = 0x40,       // the firing program repeats
+    EndSoundPending = 0x80, // the end-of-program sound waits for the chamber to cool
+};
+
+// The console's side of a program run on one furnace.
+struct RunState {
+    std::uint8_t runFlags = 0;
+    bool recording = false;                 // the measured curve is being recorded
+    std::uint8_t shownZone = 0;             // the zone last shown and logged
+    std::uint16_t telemetrySampleCount = 0; // samples recorded in this run
+    bool alarmShown = false;                // a vacuum alarm was shown in this run
+    std::uint8_t cyclesLeft = 0;            // cyclic firing: runs still to go
+    std::uint32_t uploadSecondsLeft = 0;    // the telemetry upload's countdown; 0 = stopped
+    // The editor, the file commands and the manual buttons are locked while a program runs.
+    bool controlsLocked = false;
+    // A program was prepared on this console since it started: a program started on the
+    // furnace's own panel is then no longer adopted.
+    bool startedHere = false;
+    // The pressing run's notice at its pressing zone was given.
+    bool flaskNoticeShown = false;
+
+    constexpr bool has(RunFlag flag) const { return (runFlags & flag) != 0; }
+    constexpr void set(RunFlag flag) { runFlags = static_cast<std::uint8_t>(runFlags | flag); }
+    constexpr void clear(RunFlag flag) { runFlags = static_cast<std::uint8_t>(runFlags & ~flag); }
+};
+
+// The kind of program running, as the reply decoder needs it for the hold zones.
+constexpr RunKind runKind(const RunState& run) {
+    if (run.has(FiringRun))
+        return RunKind::Firing;
+    if (run.has(PressingRun))
+        return RunKind::Pressing;
+    return RunKind::None;
+}
+
+} // namespace krn
