@@ -64,7 +64,7 @@ TEST_F(PollCycleTest, furnaceThatStopsAnsweringIsCountedThenClosedAndSearchedAtT
     ticks(1); // the 15th miss: the link is closed and searched for; COM1 stays silent
     runFor(FurnaceSearch::probeWait);
     EXPECT_EQ(logCount(" Установка порта соединения."), 1);
-    EXPECT_EQ(serial.opened, (std::vector<std::string>{"COM1", "COM1"}));
+    EXPECT_EQ(ports.openedPorts, (std::vector<std::string>{"COM1", "COM1"}));
     EXPECT_EQ(logCount(" COM1 закрыт."), 1);
     EXPECT_EQ(logCount(" печь не найдена."), 1);
     EXPECT_FALSE(link.isOpen());
@@ -101,7 +101,7 @@ TEST_F(PollCycleTest, automaticSearchSwitchedOffNeverClosesTheLink) {
     EXPECT_TRUE(link.isOpen());
     EXPECT_EQ(poll.missedReplies(), 40);
     EXPECT_EQ(logCount(" Установка порта соединения."), 0);
-    EXPECT_EQ(serial.opened.size(), 1u);
+    EXPECT_EQ(ports.openedPorts.size(), 1u);
 }
 
 TEST_F(PollCycleTest, lostProgramTransferStopsEveryTransfer) {
@@ -112,13 +112,12 @@ TEST_F(PollCycleTest, lostProgramTransferStopsEveryTransfer) {
     EXPECT_EQ(link.pendingCommand(), 112);
     ticks(1);
     EXPECT_EQ(poll.packetErrorText(), "PacketERR=1,112");
-    EXPECT_EQ(transfers.aborts, 1);
+    EXPECT_EQ(transfers.notAnswered, 1);
     EXPECT_FALSE(link.isPending(Request::LayerRecord));
     EXPECT_FALSE(link.isPending(Request::OldLayerRecord));
-    EXPECT_EQ(logCount(" Ошибка: пульт не отвечает."), 1);
     // a lost status read is no transfer
     ticks(1);
-    EXPECT_EQ(transfers.aborts, 1);
+    EXPECT_EQ(transfers.notAnswered, 1);
 }
 
 TEST_F(PollCycleTest, popUpHintShowsForThreeTicks) {
@@ -160,11 +159,10 @@ TEST_F(NoPortTest, aFurnacePluggedToAPortIsFoundByTheNextSearch) {
     poll.searchAtStartUp();
     ticks(4);
     FakeFurnace furnace;
-    serial.present.emplace_back("COM7", &furnace);
+    ports.serialPorts.emplace_back("COM7", &furnace);
     ticks(12);
     runFor(FurnaceSearch::probeWait);
     EXPECT_TRUE(link.isOpen());
-    EXPECT_EQ(session.portName, "COM7");
     EXPECT_EQ(logCount(" COM7 успешно открыт."), 1);
     ticks(2);
     EXPECT_TRUE(furnace.receivedCommand(99));

@@ -1,17 +1,22 @@
 #pragma once
 
 #include "LinkFakes.h"
+#include "core/MessageCatalogue.h"
+#include "core/MessageLog.h"
 #include "core/SoundPlayer.h"
+#include "core/texts/LinkTexts.h"
 #include "link/ByteSink.h"
 #include "link/FrameReceiver.h"
+#include "link/FurnaceLink.h"
 #include "link/HidDeviceAccess.h"
+#include "link/LinkCloser.h"
 #include "link/LinkFrame.h"
 #include "link/OperatorDialogs.h"
 #include "link/PortDialog.h"
 #include "link/PowerGuard.h"
 #include "link/SerialPortAccess.h"
 #include "link/Timer.h"
-#include "link/TransferAbort.h"
+#include "link/TransferWatch.h"
 #include "run/ModeReactionHooks.h"
 #include "support/FakeClock.h"
 
@@ -131,73 +136,88 @@ private:
     FrameReceiver m_decoder;
 };
 
-// Serial ports, each with a furnace behind it or nothing (nullptr).
-class FakeSerialPorts final : public SerialPortAccess {
+// The platform's side of opening and closing the link, as the link driver does it: serial ports
+// and HID devices, each with a furnace behind it or nothing (nullptr), opened with the port's
+// log lines and the requests for identity and parameters.
+class FakeLinkPorts final : public SerialPortAccess, public HidDeviceAccess, public LinkCloser {
 public:
-    explicit FakeSerialPorts(FakeWire& wire)
-        : m_wire(wire) {}
+    FakeLinkPorts(FakeWire& wire, FurnaceLink& link, MessageLog& log,
+                  const MessageCatalogue& catalogue)
+        : m_wire(wire)
+        , m_link(link)
+        , m_log(log)
+        , m_catalogue(catalogue) {}
 
     std::vector<std::string> ports() override {
         std::vector<std::string> names;
-        for (const auto& port : present)
+        for (const auto& port : serialPorts)
             names.push_back(port.first);
         return names;
     }
-    bool open(const std::string& name) override {
-        opened.push_back(name);
-        const auto found = std::find_if(present.begin(), present.end(),
+    bool openPort(const std::string& name) override {
+        openedPorts.push_back(name);
+        const auto found = std::find_if(serialPorts.begin(), serialPorts.end(),
                                         [&](const auto& port) { return port.first == name; });
-        if (found == present.end() || name == failing)
-            return false;
-        m_wire.connected = found->second;
-        return true;
+        return open(name, LinkKind::Com,
+                    found == serialPorts.end() || name == failingPort ? nullptr : &*found);
     }
-    void close() override {
-        closed.push_back(opened.empty() ? std::string() : opened.back());
-        m_wire.connected = nullptr;
-    }
-
-    std::vector<std::pair<std::string, FakeFurnace*>> present;
-    std::string failing; // a port that is listed but cannot be opened
-    std::vector<std::string> opened;
-    std::vector<std::string> closed;
-
-private:
-    FakeWire& m_wire;
-};
-
-// HID devices, each with a furnace behind it or nothing.
-class FakeHidDevices final : public HidDeviceAccess {
-public:
-    explicit FakeHidDevices(FakeWire& wire)
-        : m_wire(wire) {}
 
     std::vector<HidCandidate> candidates() override {
         std::vector<HidCandidate> list;
-        for (const auto& device : present)
+        for (const auto& device : hidDevices)
             list.push_back(device.first);
         return list;
     }
-    bool open(const std::string& path) override {
-        opened.push_back(path);
-        const auto found = std::find_if(present.begin(), present.end(),
+    bool openDevice(const std::string& path) override {
+        openedDevices.push_back(path);
+        const auto found = std::find_if(hidDevices.begin(), hidDevices.end(),
                                         [&](const auto& d) { return d.first.path == path; });
-        if (found == present.end())
-            return false;
-        m_wire.connected = found->second;
-        return true;
-    }
-    void close() override {
-        ++closes;
-        m_wire.connected = nullptr;
+        if (found == hidDevices.end())
+            return open("USB", LinkKind::Hid, nullptr);
+        std::pair<std::string, FakeFurnace*> device{"USB", found->second};
+        return open("USB", LinkKind::Hid, &device);
     }
 
-    std::vector<std::pair<HidCandidate, FakeFurnace*>> present;
-    std::vector<std::string> opened;
-    int closes = 0;
+    void closeLink(Line line) override {
+        if (!m_link.isOpen())
+            return;
+        closes.emplace_back(m_name, line);
+        m_wire.connected = nullptr;
+        m_link.linkClosed();
+        if (line == Line::Logged)
+            m_log.add(" " + m_name + m_catalogue.str(texts::link::portClosed));
+    }
+
+    std::vector<std::pair<std::string, FakeFurnace*>> serialPorts;
+    std::string failingPort; // listed, but it cannot be opened
+    std::vector<std::pair<HidCandidate, FakeFurnace*>> hidDevices;
+    std::vector<std::string> openedPorts;
+    std::vector<std::string> openedDevices;
+    std::vector<std::pair<std::string, Line>> closes;
 
 private:
+    bool open(const std::string& name, LinkKind kind,
+              const std::pair<std::string, FakeFurnace*>* target) {
+        closeLink(Line::Logged);
+        if (!target) {
+            m_log.add(m_catalogue.str(texts::link::portErrorPrefix) + name +
+                      m_catalogue.str(texts::link::portCannotOpen));
+            return false;
+        }
+        m_name = name;
+        m_wire.connected = target->second;
+        m_log.add(" " + name + m_catalogue.str(texts::link::portOpened));
+        m_link.linkOpened(kind);
+        m_link.raise(Request::Identify);
+        m_link.raise(Request::ReadParameters);
+        return true;
+    }
+
     FakeWire& m_wire;
+    FurnaceLink& m_link;
+    MessageLog& m_log;
+    const MessageCatalogue& m_catalogue;
+    std::string m_name;
 };
 
 // A timer of virtual time; the clock driver below fires it.
@@ -338,10 +358,12 @@ public:
     int prints = 0;
 };
 
-class FakeTransfers final : public TransferAbort {
+class FakeTransfers final : public TransferWatch {
 public:
-    void abortTransfers() override { ++aborts; }
-    int aborts = 0;
+    void PultNotAnswer() override { ++notAnswered; }
+    void superviseTransfer() override { ++supervised; }
+    int notAnswered = 0;
+    int supervised = 0;
 };
 
 } // namespace krn::test

@@ -46,7 +46,7 @@ protected:
             hotplug.onTimeout();
         };
         poll.setModeWatcher(&reactions);
-        poll.setTransferAbort(&transfers);
+        poll.setTransferWatch(&transfers);
         operation.attach(ServiceOp::Program, flaskNotice);
     }
 
@@ -76,7 +76,7 @@ protected:
 
     // The console starts with `furnace` behind COM1 and finds it.
     void startWithFurnaceOnCom(FakeFurnace& furnace) {
-        serial.present.emplace_back("COM1", &furnace);
+        ports.serialPorts.emplace_back("COM1", &furnace);
         poll.searchAtStartUp();
         runFor(FurnaceSearch::probeWait + milliseconds(10));
         ASSERT_TRUE(link.isOpen());
@@ -99,8 +99,6 @@ protected:
     MessageCatalogue catalogue;
     MessageLog log{clock, logsFolder.path()};
     FakeWire wire;
-    FakeSerialPorts serial{wire};
-    FakeHidDevices hid{wire};
     ModalDialogs dialogs;
     FakePortDialog portDialog;
     CountingPowerGuard power;
@@ -114,9 +112,10 @@ protected:
     VirtualTimer hotplugTimer{clock, false};
 
     FurnaceLink link{wire, clock, catalogue, dialogs};
+    FakeLinkPorts ports{wire, link, log, catalogue};
     LinkSession session;
-    PortOpener opener{link, session, serial, hid, log, catalogue};
-    FurnaceSearch search{link,       opener,      session, hid,      serial,
+    PortOpener opener{link, session, ports, ports, ports};
+    FurnaceSearch search{link,       opener,      session, ports,    ports,
                          portDialog, searchTimer, log,     catalogue};
     ManualPortSelection manual{portDialog, opener, search, session, log, catalogue};
     ServiceOperation operation;
@@ -128,7 +127,7 @@ protected:
     ModeReactions reactions{{link, run, runControl, operation, backgrounds, dialogs, sound, log,
                              catalogue, windows, report, "tada.wav"}};
     PressingFlaskNotice flaskNotice{link, run, dialogs, log, catalogue};
-    HidHotplug hotplug{link,   opener,       session, hid,      portDialog,
+    HidHotplug hotplug{link,   opener,       session, ports,    portDialog,
                        search, hotplugTimer, log,     catalogue};
 
 private:
