@@ -27,54 +27,39 @@ std::vector<std::uint8_t> frameFor(std::uint8_t command,
 // A dental firing of about 40 minutes: pre-drying at 450, 2 min; drying at 500 (table at
 // 50 %), 2 min; heating to 930 at 60 °C/min under vacuum; 60 s firing hold; cooling and opening.
 std::vector<std::uint8_t> fortyMinuteFiring() {
-    const std::vector<std::uint16_t> words{0,
-                                           13,
-                                           480,
-                                           0,
-                                           0x1000,
-                                           0,
-                                           0x2000,
-                                           0,
-                                           0x4000 + 450,
-                                           240,
-                                           0x5000,
-                                           120,
-                                           0x4000 + 500,
-                                           240,
-                                           0x3000 + 50,
-                                           2,
-                                           0x5000,
-                                           120,
-                                           0x4000 + 550,
-                                           240,
-                                           0x3000 + 100,
-                                           2,
-                                           0x5000,
-                                           60,
-                                           0x3000 + 100,
-                                           0,
-                                           0x4000 + 930,
-                                           60,
-                                           0x5000,
-                                           60,
-                                           0x6000,
-                                           0,
-                                           0x7000 + 800,
-                                           3,
-                                           0x5000,
-                                           60,
-                                           0x7000 + 700,
-                                           0,
-                                           0x1000,
-                                           0,
-                                           0x2000,
-                                           1,
-                                           0x8000,
-                                           0};
+    struct Words {
+        std::uint16_t first, second;
+    };
+    const std::vector<Words> program{
+        {0, 13},             // vacuum on from the start, by temperature; off after the hold
+        {480, 0},            // vacuum-on temperature
+        {0x1000, 0},         // table down
+        {0x2000, 0},         //
+        {0x4000 + 450, 240}, // pre-drying
+        {0x5000, 120},       //
+        {0x4000 + 500, 240}, // drying
+        {0x3000 + 50, 2},    //
+        {0x5000, 120},       //
+        {0x4000 + 550, 240}, // pre-heating
+        {0x3000 + 100, 2},   //
+        {0x5000, 60},        //
+        {0x3000 + 100, 0},   //
+        {0x4000 + 930, 60},  // heating
+        {0x5000, 60},        // firing hold
+        {0x6000, 0},         //
+        {0x7000 + 800, 3},   // cooling
+        {0x5000, 60},        // tempering
+        {0x7000 + 700, 0},   //
+        {0x1000, 0},         // opening
+        {0x2000, 1},         //
+        {0x8000, 0},         // end
+    };
     std::vector<std::uint8_t> bytes;
-    for (std::uint16_t w : words) {
-        bytes.push_back(static_cast<std::uint8_t>(w & 0xFF));
-        bytes.push_back(static_cast<std::uint8_t>(w >> 8));
+    for (const Words& w : program) {
+        for (std::uint16_t word : {w.first, w.second}) {
+            bytes.push_back(static_cast<std::uint8_t>(word & 0xFF));
+            bytes.push_back(static_cast<std::uint8_t>(word >> 8));
+        }
     }
     return frameFor(62, bytes);
 }
