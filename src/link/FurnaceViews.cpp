@@ -57,7 +57,9 @@ std::string modeText(std::uint8_t mode, Language language) {
 std::string errorText(std::uint8_t errorNumber, Language language) {
     if (errorNumber < tx::furnaceErrors.size())
         return str(tx::furnaceErrors[errorNumber], language);
-    return "#" + std::to_string(errorNumber) + "\n" + str(tx::otherFurnaceError, language);
+    std::string text = format("#%u\n", errorNumber);
+    text += tx::otherFurnaceError.in(language);
+    return text;
 }
 
 std::string unknownModelText(std::uint8_t modelCode, Language language) {
