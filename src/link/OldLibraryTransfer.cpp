@@ -19,8 +19,7 @@ bool OldLibraryTransfer::start(ProgramLibrary& library) {
     if (!hasSomethingToSend(library))
         return false;
     m_plan = planTransfer(library, kOldNumbering);
-    // The controller's list ends by itself after ten masses; shorter lists are closed by the
-    // zeros behind them in its memory.
+    // Only a full list of ten names carries the end byte, where the controller's list ends.
     const bool closed = std::ssize(m_plan.massNames) == kOldNumbering.maxMasses;
     m_massNames.load(massNameBlock(m_plan.massNames, closed), kMassNameAddress);
     m_layerNames.load(sectionedLayerNameBlock(m_plan.layerNames), kLayerNameAddress);

@@ -7,6 +7,7 @@
 #include "link/OperatorDialogs.h"
 #include "link/ProgrammingPayloadSource.h"
 #include "link/TransferLog.h"
+#include "link/TransferWatch.h"
 #include "programs/ProgParam.h"
 
 #include <cstdint>
@@ -22,11 +23,10 @@ class ProgramLibrary;
 // source for as long as it lives.
 //
 // The window shows the send button enabled as sendEnabled() says and hears of every change
-// through the callback; the button's handler is btnSendClick(). The poll cycle calls
-// PultNotAnswer() when a transfer command went unanswered for a tick, and
-// superviseTransfer() on every tick. Run control raises the step program requests on the link;
+// through the callback; the button's handler is btnSendClick(). The poll cycle watches the
+// transfers through TransferWatch. Run control raises the step program requests on the link;
 // their payload is built here from the current layer when the command goes out.
-class ProgrammingSession final : public ProgrammingPayloadSource {
+class ProgrammingSession final : public ProgrammingPayloadSource, public TransferWatch {
 public:
     using CurrentLayer = std::function<const ProgParam&()>;
     using SendEnabledChanged = std::function<void(bool enabled)>;
@@ -45,11 +45,12 @@ public:
     void btnSendOldClick();
     // The newer transfer (commands 110, 111, 112), after the operator confirmed it.
     void SendMassLayer();
-    // A transfer command got no answer: every transfer ends, the send button comes back.
-    void PultNotAnswer();
+    // TransferWatch. A transfer command got no answer: every transfer ends, the send button
+    // comes back.
+    void PultNotAnswer() override;
     // A transfer whose last reply could not be read (wrong length) has nothing pending and
     // nothing in flight and would wait forever; it ends as unanswered.
-    void superviseTransfer();
+    void superviseTransfer() override;
 
     bool sendEnabled() const { return m_sendEnabled; }
     void setOnSendEnabledChanged(SendEnabledChanged callback) {
