@@ -33,9 +33,21 @@ namespace krn::test {
 
 using std::chrono::milliseconds;
 
+// What stands behind a port: a controller that takes command frames and sends bytes back.
+class FurnaceEnd {
+public:
+    virtual ~FurnaceEnd() = default;
+    // A command arrives; returns what the controller sends back at once.
+    virtual Bytes command(const LinkFrame& frame) = 0;
+    // Time passes for the controller (plugged or not); returns what it sent meanwhile.
+    virtual Bytes elapse(milliseconds) { return {}; }
+};
+
 // A furnace controller reduced to what supervising it needs: it answers every command with
 // the reply of the right length from the fields below, or stays silent.
-struct FakeFurnace {
+struct FakeFurnace final : FurnaceEnd {
+    Bytes command(const LinkFrame& frame) override { return answer(frame).value_or(Bytes{}); }
+
     bool answering = true;
     std::uint8_t modelCode = 24;
     std::uint32_t serialNumber = 123456;
@@ -122,14 +134,15 @@ public:
             const LinkFrame command = m_decoder.frame();
             m_decoder.takeFrame();
             if (connected)
-                if (const auto reply = connected->answer(command))
-                    inbox.insert(inbox.end(), reply->begin(), reply->end());
+                append(connected->command(command));
         }
     }
 
+    void append(const Bytes& bytes) { inbox.insert(inbox.end(), bytes.begin(), bytes.end()); }
+
     Bytes takeInbox() { return std::exchange(inbox, {}); }
 
-    FakeFurnace* connected = nullptr;
+    FurnaceEnd* connected = nullptr;
     Bytes inbox;
 
 private:
@@ -174,7 +187,7 @@ public:
                                         [&](const auto& d) { return d.first.path == path; });
         if (found == hidDevices.end())
             return open("USB", LinkKind::Hid, nullptr);
-        std::pair<std::string, FakeFurnace*> device{"USB", found->second};
+        std::pair<std::string, FurnaceEnd*> device{"USB", found->second};
         return open("USB", LinkKind::Hid, &device);
     }
 
@@ -188,16 +201,16 @@ public:
             m_log.add(" " + m_name + m_catalogue.str(texts::link::portClosed));
     }
 
-    std::vector<std::pair<std::string, FakeFurnace*>> serialPorts;
+    std::vector<std::pair<std::string, FurnaceEnd*>> serialPorts;
     std::string failingPort; // listed, but it cannot be opened
-    std::vector<std::pair<HidCandidate, FakeFurnace*>> hidDevices;
+    std::vector<std::pair<HidCandidate, FurnaceEnd*>> hidDevices;
     std::vector<std::string> openedPorts;
     std::vector<std::string> openedDevices;
     std::vector<std::pair<std::string, Line>> closes;
 
 private:
     bool open(const std::string& name, LinkKind kind,
-              const std::pair<std::string, FakeFurnace*>* target) {
+              const std::pair<std::string, FurnaceEnd*>* target) {
         closeLink(Line::Logged);
         if (!target) {
             m_log.add(m_catalogue.str(texts::link::portErrorPrefix) + name +

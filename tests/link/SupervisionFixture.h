@@ -55,10 +55,10 @@ protected:
     void pollingHeld(bool) override {}
 
     void pump() {
-        while (link.dispatch()) {
+        do {
             link.onBytes(wire.takeInbox());
             link.checkReply(runKind(run));
-        }
+        } while (link.dispatch());
     }
 
     // Lets virtual time pass, firing the timers as they come due.
@@ -75,7 +75,7 @@ protected:
     void ticks(int count) { runFor(PollCycle::interval * count); }
 
     // The console starts with `furnace` behind COM1 and finds it.
-    void startWithFurnaceOnCom(FakeFurnace& furnace) {
+    void startWithFurnaceOnCom(FurnaceEnd& furnace) {
         ports.serialPorts.emplace_back("COM1", &furnace);
         poll.searchAtStartUp();
         runFor(FurnaceSearch::probeWait + milliseconds(10));
@@ -95,6 +95,8 @@ protected:
     }
 
     FakeClock clock;
+    // Furnaces whose time runs with the clock (the simulated ones).
+    std::vector<FurnaceEnd*> livingFurnaces;
     TempFolder logsFolder;
     MessageCatalogue catalogue;
     MessageLog log{clock, logsFolder.path()};
@@ -141,8 +143,15 @@ private:
         return next;
     }
     void advanceTo(std::chrono::steady_clock::time_point moment) {
-        if (moment > clock.steadyNow())
-            clock.advance(std::chrono::duration_cast<milliseconds>(moment - clock.steadyNow()));
+        if (moment <= clock.steadyNow())
+            return;
+        const auto step = std::chrono::duration_cast<milliseconds>(moment - clock.steadyNow());
+        clock.advance(step);
+        for (FurnaceEnd* furnace : livingFurnaces) {
+            const Bytes sent = furnace->elapse(step);
+            if (furnace == wire.connected)
+                wire.append(sent);
+        }
     }
 };
 
