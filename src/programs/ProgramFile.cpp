@@ -209,8 +209,13 @@ std::optional<std::string> serializeProgramFile(const ProgramFileContent& conten
         document.setSection(kParameterSection, entries->second);
     writeTelemetrySections(document, content);
     const std::string text = document.serialize();
-    if (encoding::fitsCp1251(text))
-        return encoding::toCp1251(text);
+    if (encoding::fitsCp1251(text)) {
+        // Windows-1251 bytes that also form UTF-8 would be read back as UTF-8: such rare text
+        // goes to a Unicode file instead.
+        std::string ansi = encoding::toCp1251(text);
+        if (ansi == text || !encoding::isValidUtf8(ansi))
+            return ansi;
+    }
     return "\xFF\xFE" + encoding::toUtf16LeBytes(text);
 }
 

@@ -58,7 +58,8 @@ ProgramFileContent parseProgramFile(std::string_view bytes);
 ProgramFileRead readProgramFile(const std::filesystem::path& path);
 
 // The file's bytes: private-profile text with CR LF line ends, in Windows-1251 as the console
-// writes it on Windows, or UTF-16LE with BOM when a name has no Windows-1251 form. Nothing when
+// writes it on Windows, or UTF-16LE with BOM when a name has no Windows-1251 form or its
+// Windows-1251 bytes would read as UTF-8. Nothing when
 // a name cannot be stored (a mass name that is no valid key, an empty layer name or one with a
 // line break or U+0001), because writing it would shift later layers onto other layers' values.
 std::optional<std::string> serializeProgramFile(const ProgramFileContent& content);

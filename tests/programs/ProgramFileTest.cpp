@@ -132,6 +132,18 @@ TEST(ProgramFile, namesWithoutAWindows1251FormGoToAUnicodeFileAndSurvive) {
     EXPECT_EQ(back.masses[1].name, "Дентин");
 }
 
+TEST(ProgramFile, namesWhoseWindows1251BytesLookLikeUtf8GoToAUnicodeFile) {
+    // "п»ї" is EF BB BF in Windows-1251: a UTF-8 byte-order mark if written so.
+    for (const char* name : {"Mass п»ї", "Я«"}) {
+        ProgramFileContent content;
+        content.masses.push_back({name, {{"L", test::firingLayer()}}});
+        const auto bytes = serializeProgramFile(content);
+        ASSERT_TRUE(bytes.has_value());
+        EXPECT_EQ(bytes->substr(0, 2), "\xFF\xFE") << name;
+        EXPECT_EQ(parseProgramFile(*bytes).masses.at(0).name, name);
+    }
+}
+
 TEST(ProgramFile, massWithoutLayersSurvivesAsAnEmptyEntry) {
     ProgramLibrary library;
     fillLibrary(library, {{"A", 1}, {"Empty", 0}, {"B", 1}});
