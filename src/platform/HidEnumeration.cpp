@@ -15,8 +15,8 @@ std::string utf8(const wchar_t* text) {
 
 } // namespace
 
-std::vector<HidCandidate> enumerateHidDevices(std::uint16_t vendorId) {
-    std::vector<HidCandidate> devices;
+std::vector<HidDeviceInfo> enumerateHidDevices(std::uint16_t vendorId) {
+    std::vector<HidDeviceInfo> devices;
     hid_device_info* const list = hid_enumerate(vendorId, 0);
     for (const hid_device_info* info = list; info; info = info->next)
         devices.push_back({info->path ? info->path : "", info->vendor_id, info->product_id,
@@ -26,10 +26,10 @@ std::vector<HidCandidate> enumerateHidDevices(std::uint16_t vendorId) {
     return devices;
 }
 
-std::vector<HidCandidate> furnaceCandidates(const std::vector<HidCandidate>& devices) {
-    std::vector<HidCandidate> furnaces;
+std::vector<HidDeviceInfo> furnaceCandidates(const std::vector<HidDeviceInfo>& devices) {
+    std::vector<HidDeviceInfo> furnaces;
     std::copy_if(devices.begin(), devices.end(), std::back_inserter(furnaces),
-                 [](const HidCandidate& device) {
+                 [](const HidDeviceInfo& device) {
                      return device.vendorId == furnaceVendorId &&
                             device.manufacturer == furnaceManufacturer &&
                             device.product == furnaceProduct;
@@ -37,7 +37,7 @@ std::vector<HidCandidate> furnaceCandidates(const std::vector<HidCandidate>& dev
     return furnaces;
 }
 
-std::vector<HidCandidate> enumerateFurnaces() {
+std::vector<HidDeviceInfo> enumerateFurnaces() {
     return furnaceCandidates(enumerateHidDevices(furnaceVendorId));
 }
 

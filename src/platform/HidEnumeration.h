@@ -13,7 +13,7 @@ inline constexpr std::string_view furnaceManufacturer = "KESTOR";
 inline constexpr std::string_view furnaceProduct = "KRN";
 
 // One present HID interface, as the system lists it.
-struct HidCandidate {
+struct HidDeviceInfo {
     std::string path;
     std::uint16_t vendorId = 0;
     std::uint16_t productId = 0;
@@ -23,13 +23,13 @@ struct HidCandidate {
 };
 
 // The present HID interfaces of one vendor, in the order the system lists them.
-std::vector<HidCandidate> enumerateHidDevices(std::uint16_t vendorId);
+std::vector<HidDeviceInfo> enumerateHidDevices(std::uint16_t vendorId);
 
 // The furnaces among `devices`: vendor 0x0483, manufacturer exactly "KESTOR", product exactly
 // "KRN". The order is kept.
-std::vector<HidCandidate> furnaceCandidates(const std::vector<HidCandidate>& devices);
+std::vector<HidDeviceInfo> furnaceCandidates(const std::vector<HidDeviceInfo>& devices);
 
 // The furnaces present now.
-std::vector<HidCandidate> enumerateFurnaces();
+std::vector<HidDeviceInfo> enumerateFurnaces();
 
 } // namespace krn

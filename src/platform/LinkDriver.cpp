@@ -19,21 +19,39 @@ LinkDriver::LinkDriver(FurnaceLink& link, Transport& transport, MessageLog& log,
     m_transport.setListener(this);
 }
 
+LinkDriver::LinkDriver(FurnaceLink& link, TransportSelector& transports, MessageLog& log,
+                       const MessageCatalogue& catalogue, const Clock& clock, QObject* parent)
+    : LinkDriver(link, static_cast<Transport&>(transports), log, catalogue, clock, parent) {
+    m_selector = &transports;
+}
+
 LinkDriver::~LinkDriver() {
     m_transport.setListener(nullptr);
 }
 
 bool LinkDriver::openPort(const QString& port) {
+    return openLink(LinkKind::Com, port);
+}
+
+bool LinkDriver::openHidDevice(const QString& path) {
+    return openLink(LinkKind::Hid, path);
+}
+
+bool LinkDriver::openLink(LinkKind kind, const QString& target) {
     if (m_state == State::Open)
-        closeLink(CloseLog::Logged);
-    m_portName = port;
+        closeLink(m_transport.kind() == LinkKind::Com ? CloseLog::Logged : CloseLog::Quiet);
+    if (m_selector)
+        m_selector->select(kind);
+    m_portName = target;
     m_lost = false;
     m_lastError.clear();
     m_state = State::Opening;
-    m_transport.open(port.toStdString());
+    if (m_transport.kind() == kind)
+        m_transport.open(target.toStdString());
     // The transport answers at once; one that said nothing has not opened.
     if (m_state == State::Opening)
-        failed("the transport did not open");
+        failed(m_transport.kind() == kind ? "the transport did not open"
+                                          : "no transport of this kind");
     return isOpen();
 }
 
@@ -77,7 +95,9 @@ void LinkDriver::failed(const std::string& message) {
     m_lastError = message;
     if (m_state == State::Opening) {
         m_state = State::Closed;
-        logPortLine(m_catalogue.text(texts::link::portErrorPrefix), texts::link::portCannotOpen);
+        if (m_transport.kind() == LinkKind::Com)
+            logPortLine(m_catalogue.text(texts::link::portErrorPrefix),
+                        texts::link::portCannotOpen);
     } else if (m_state == State::Open) {
         m_lost = true;
     }

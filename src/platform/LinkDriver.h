@@ -6,6 +6,7 @@
 #include "link/FurnaceLink.h"
 #include "link/Request.h"
 #include "link/Transport.h"
+#include "platform/TransportSelector.h"
 
 #include <QObject>
 #include <QString>
@@ -33,7 +34,11 @@ public:
     // Whether closing writes the " closed." line.
     enum class CloseLog : std::uint8_t { Logged, Quiet };
 
+    // A link over one transport.
     LinkDriver(FurnaceLink& link, Transport& transport, MessageLog& log,
+               const MessageCatalogue& catalogue, const Clock& clock, QObject* parent = nullptr);
+    // A link over the serial port or the HID device, whichever is opened.
+    LinkDriver(FurnaceLink& link, TransportSelector& transports, MessageLog& log,
                const MessageCatalogue& catalogue, const Clock& clock, QObject* parent = nullptr);
     ~LinkDriver() override;
     LinkDriver(const LinkDriver&) = delete;
@@ -44,9 +49,14 @@ public:
     // port, and identification and the controller's parameters are requested; on failure the
     // error is logged and the link stays closed. Returns whether the port is open.
     bool openPort(const QString& port);
+    // Opens a HID device by its path the same way; the log names it "USB", a failure is not
+    // logged (the search goes on to the next device) and the caption stays. An open HID link is
+    // closed first without a line.
+    bool openHidDevice(const QString& path);
     void closeLink(CloseLog log = CloseLog::Logged);
 
     bool isOpen() const { return m_state == State::Open; }
+    // The port name or device path last opened.
     QString portName() const { return m_portName; }
     QString caption() const { return m_caption; }
     // The transport's last failure, for diagnostics (not an operator text).
@@ -78,6 +88,7 @@ private:
     void closed() override;
     void failed(const std::string& message) override;
 
+    bool openLink(LinkKind kind, const QString& target);
     void feed(std::span<const std::uint8_t> bytes);
     void takeReply();
     void dispatchNext();
@@ -87,6 +98,7 @@ private:
 
     FurnaceLink& m_link;
     Transport& m_transport;
+    TransportSelector* m_selector = nullptr;
     MessageLog& m_log;
     const MessageCatalogue& m_catalogue;
     const Clock& m_clock;

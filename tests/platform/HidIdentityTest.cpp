@@ -78,13 +78,13 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-HidCandidate device(std::uint16_t vendor, std::string manufacturer, std::string product,
-                    std::string path) {
+HidDeviceInfo device(std::uint16_t vendor, std::string manufacturer, std::string product,
+                     std::string path) {
     return {std::move(path), vendor, 0x5750, std::move(manufacturer), std::move(product), "1"};
 }
 
 TEST(HidEnumeration, onlyTheMakersKrnInterfacesAreFurnaces) {
-    const std::vector<HidCandidate> present{
+    const std::vector<HidDeviceInfo> present{
         device(0x0483, "STMicroelectronics", "Custom HID", "/dev/hidraw0"),
         device(0x0483, "KESTOR", "KRN", "/dev/hidraw1"),
         device(0x0484, "KESTOR", "KRN", "/dev/hidraw2"),
@@ -93,7 +93,7 @@ TEST(HidEnumeration, onlyTheMakersKrnInterfacesAreFurnaces) {
         device(0x0483, "KESTOR", "KRN", "/dev/hidraw5"),
     };
 
-    const std::vector<HidCandidate> furnaces = furnaceCandidates(present);
+    const std::vector<HidDeviceInfo> furnaces = furnaceCandidates(present);
 
     ASSERT_EQ(furnaces.size(), 2u);
     EXPECT_EQ(furnaces[0].path, "/dev/hidraw1");

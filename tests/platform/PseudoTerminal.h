@@ -27,6 +27,12 @@ public:
         if (::openpty(&m_master, &m_slave, name.data(), nullptr, nullptr) != 0)
             return;
         m_slavePath = name.data();
+        // A raw line from the start, as a device's port is: bytes sent before the console opens
+        // it wait in its queue unchanged and are not echoed.
+        termios raw{};
+        ::tcgetattr(m_slave, &raw);
+        ::cfmakeraw(&raw);
+        ::tcsetattr(m_slave, TCSANOW, &raw);
         ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
     }
     ~PseudoTerminal() {
