@@ -117,6 +117,10 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         return show(*c, out, err);
     if (const auto* c = std::get_if<LibraryCheck>(&command))
         return check(*c, out, err);
+    if (const auto* c = std::get_if<ProgramShow>(&command)) {
+        const auto content = load(c->file, err);
+        return content ? showProgram(*c, *content, out, err) : kExitFile;
+    }
     return convert(std::get<LibraryConvert>(command), out, err);
 }
 

@@ -87,11 +87,19 @@ ToolCommand parseLibrary(Args args) {
     return UsageError{"unknown library command " + args[0]};
 }
 
+ToolCommand parseProgram(Args args) {
+    ProgramParse parsed = parseProgramCommand(args);
+    if (!parsed.command)
+        return UsageError{parsed.error};
+    return *parsed.command;
+}
+
 } // namespace
 
 ToolCommand parseToolCommand(const std::vector<std::string>& args) {
-    static constexpr std::array<Subcommand, 1> groups{{
+    static constexpr std::array<Subcommand, 2> groups{{
         {"library", parseLibrary},
+        {"program", parseProgram},
     }};
     if (args.empty())
         return UsageError{"no command given"};
@@ -114,6 +122,9 @@ const char* usageText() {
            "                                       before a start\n"
            "  krn-tool library convert IN OUT      read IN and write it to OUT as the console\n"
            "                                       saves a library\n"
+           "  krn-tool program FILE --row N --model CODE [--json]\n"
+           "                                       the step program the console sends for\n"
+           "                                       layer row N to a furnace of model CODE\n"
            "  krn-tool --help                      this text\n"
            "\n"
            "Exit status: 0 success, 1 a layer fails its check, 2 wrong usage,\n"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/tool/ProgramCommand.h"
+
 #include <filesystem>
 #include <string>
 #include <variant>
@@ -25,7 +27,8 @@ struct LibraryConvert {
     std::filesystem::path out;
 };
 
-using ToolCommand = std::variant<ShowHelp, UsageError, LibraryShow, LibraryCheck, LibraryConvert>;
+using ToolCommand =
+    std::variant<ShowHelp, UsageError, LibraryShow, LibraryCheck, LibraryConvert, ProgramShow>;
 
 // The arguments after the program name.
 ToolCommand parseToolCommand(const std::vector<std::string>& args);
