@@ -10,7 +10,7 @@ namespace {
 constexpr double arrivalMargin = 1.5;       // °C: a heat or cool step is done this close
 constexpr double vacuumOnMargin = 2.0;      // °C: a regulated hold counts as at its temperature
 constexpr double estimatedHeatRate = 100.0; // °C/min for the remaining-time estimate
-constexpr double estimatedCoolRate = 20.0;  // °C/min, closed chamber
+constexpr double estimatedCoolRate = 25.0;  // °C/min, closed chamber
 
 bool isTimed(StepKind kind) {
     return kind == StepKind::Hold || kind == StepKind::Press;
@@ -234,9 +234,9 @@ std::uint16_t ProgramRunner::remainingMinutes(const FurnaceHardware& hardware) c
             seconds += std::abs(s.value - temperature) / rate * 60.0;
             temperature = s.value;
         } else if (s.kind == StepKind::Cool) {
-            seconds += s.param > 0
-                           ? s.param * 60.0
-                           : std::max(temperature - s.value, 0.0) / estimatedCoolRate * 60.0;
+            // A closed muffle cannot cool faster than it loses heat, whatever the program asks.
+            const double natural = std::max(temperature - s.value, 0.0) / estimatedCoolRate * 60.0;
+            seconds += std::max(natural, s.param * 60.0 - elapsed);
             temperature = s.value;
         } else if (isTimed(s.kind)) {
             seconds += std::max(s.seconds() - elapsed, 0.0);

@@ -27,7 +27,7 @@ struct ThermalConfig {
     double initialTemperature = 22.0; // °C at power-on
     double heaterGain = 2.2;          // °C/s at full power
     double closedLossPerSecond = 1.0 / 1800.0;
-    double openLossPerSecond = 1.0 / 400.0;
+    double openLossPerSecond = 1.0 / 700.0;
     double coolerLossPerSecond = 1.0 / 900.0;
     double maxTemperature = 1200.0; // the manual heater never regulates above this
 };

@@ -43,7 +43,7 @@ TEST(ThermalModel, coolsTowardsTheRoomAndFasterWithTheTableDown) {
         open.step(dt, 0.0, 0.0, false);
     }
     EXPECT_LT(closed.temperature(), 900.0);
-    EXPECT_LT(open.temperature(), closed.temperature() - 50.0);
+    EXPECT_GT(900.0 - open.temperature(), 2.0 * (900.0 - closed.temperature()));
 
     for (int i = 0; i < 100; ++i)
         open.step(3600.0, 0.0, 0.0, false); // a long night

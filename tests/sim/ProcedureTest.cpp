@@ -3,6 +3,7 @@
 #include "sim/ParameterBlock.h"
 
 #include <gtest/gtest.h>
+#include <set>
 #include <vector>
 
 namespace krn::sim::test {
@@ -142,6 +143,29 @@ TEST(Procedures, cannotStartDuringAProgram) {
     harness.ask(command::sendFiringProgramAndStart, program);
     EXPECT_EQ(harness.ask(command::startAutotest), Bytes{0});
     EXPECT_EQ(harness.ask(command::readMode).at(0), 32);
+}
+
+} // namespace
+} // namespace krn::sim::test
+
+namespace krn::sim::test {
+namespace {
+
+std::uint8_t overheatResult(std::uint64_t seed) {
+    SimulatorConfig config = unpacedConfig();
+    config.seed = seed;
+    SimHarness harness(config);
+    harness.ask(command::startOverheatAdjustment);
+    harness.runUntil([](const SimSnapshot& s) { return s.mode == ControllerMode::Support; }, 1h);
+    return harness.sim.parameters().u8(param::overheat);
+}
+
+TEST(Procedures, measuredValuesFollowTheSeed) {
+    EXPECT_EQ(overheatResult(1), overheatResult(1));
+    std::set<std::uint8_t> results;
+    for (std::uint64_t seed = 1; seed <= 6; ++seed)
+        results.insert(overheatResult(seed));
+    EXPECT_GT(results.size(), 1u);
 }
 
 } // namespace
