@@ -7,7 +7,13 @@ function(krn_set_warnings target)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
     if(KRN_FUZZ)
+        # Everything in the fuzz build is instrumented, so every executable links the sanitizer
+        # runtimes; fuzz targets add libFuzzer's own main on top.
         target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined)
+        get_target_property(type ${target} TYPE)
+        if(type STREQUAL "EXECUTABLE")
+            target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+        endif()
     endif()
 endfunction()
 
