@@ -52,6 +52,7 @@ struct FakeFurnace final : FurnaceEnd {
     std::uint8_t modelCode = 24;
     std::uint32_t serialNumber = 123456;
     std::uint8_t mode = 0;
+    std::optional<std::uint8_t> modeOnce; // reported by the next mode read only, then `mode`
     std::uint8_t errorNumber = 0;
     std::uint16_t temperature = 25;
     std::uint8_t vacuum = 0;
@@ -86,7 +87,7 @@ struct FakeFurnace final : FurnaceEnd {
     }
 
 private:
-    Bytes payloadFor(std::uint8_t command) const {
+    Bytes payloadFor(std::uint8_t command) {
         const auto low = [](unsigned v) {
             return static_cast<std::uint8_t>(v & 0xFF);
         };
@@ -117,7 +118,7 @@ private:
         case 72:
             return {96};
         case 99:
-            return {mode, errorNumber, 0};
+            return {std::exchange(modeOnce, std::nullopt).value_or(mode), errorNumber, 0};
         default:
             return {};
         }
