@@ -22,11 +22,6 @@ inline constexpr TextPair setNightMode{"Перейти в Ночной режи�
 inline constexpr TextPair nightModeModels{"Этот режим для КРН 2.0 ГРАНДЕ и выше.",
                                           "This mode for KRN 2.0 GRANDE and higher."};
 
-// Caption of the version box while the furnace's model is not known; followed by the code and
-// ").".
-inline constexpr TextPair unknownModelPrefix{"Неизвестный тип печи (id=",
-                                             "Unknown furnace model (id="};
-
 inline constexpr TextPair aboutText{
     "KRN CONSOLE\n\nПульт управления зуботехнической вакуумной печью КРН: библиотека программ "
     "обжига и прессования, связь с печью, выполнение и контроль программ, сервисные "

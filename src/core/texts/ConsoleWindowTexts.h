@@ -21,6 +21,7 @@ inline constexpr TextPair minutesSeconds{"мм:сс", "mm:ss"};
 inline constexpr TextPair minutesSecondsOrDegrees{"мм:сс <-> °C", "mm:ss <-> °C"};
 inline constexpr TextPair minutesSecondsOrSeconds{"мм:сс <-> сек", "mm:ss <-> sec"};
 inline constexpr TextPair seconds{"сек", "sec"};
+inline constexpr TextPair percent{"%", "%"};
 
 // Firing stage group boxes.
 inline constexpr TextPair preDrying{"1.Предварительная сушка", "1.Predrying"};

@@ -1,0 +1,41 @@
+#include "ui/StatusLine.h"
+
+#include <QLabel>
+
+namespace krn {
+
+namespace {
+
+// The first four panels have the widths the link and the run give them; the last takes the rest.
+constexpr std::array<int, StatusLine::panelCount - 1> initialWidths{170, 150, 60, 90};
+
+} // namespace
+
+StatusLine::StatusLine(QWidget* parent)
+    : QStatusBar(parent) {
+    setObjectName("StatusLine");
+    setSizeGripEnabled(false);
+    for (int i = 0; i < panelCount; ++i) {
+        auto* panel = new QLabel(this);
+        panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        panel->setMinimumHeight(30);
+        m_panels.at(i) = panel;
+        if (i < hintPanel)
+            panel->setFixedWidth(initialWidths.at(i));
+        addWidget(panel, i == hintPanel ? 1 : 0);
+    }
+}
+
+void StatusLine::setPanelText(int panel, const QString& text) {
+    m_panels.at(panel)->setText(text);
+}
+
+QString StatusLine::panelText(int panel) const {
+    return m_panels.at(panel)->text();
+}
+
+void StatusLine::setPanelWidth(int panel, int width) {
+    m_panels.at(panel)->setFixedWidth(width);
+}
+
+} // namespace krn

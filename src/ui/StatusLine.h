@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QStatusBar>
+#include <array>
+
+class QLabel;
+
+namespace krn {
+
+// The standard console's status bar `StatusLine`: five panels (furnace, mode, zone, zone time,
+// and the wide fifth panel that shows hints and the zone text).
+class StatusLine : public QStatusBar {
+    Q_OBJECT
+public:
+    static constexpr int panelCount = 5;
+    static constexpr int hintPanel = 4;
+
+    explicit StatusLine(QWidget* parent = nullptr);
+
+    void setPanelText(int panel, const QString& text);
+    QString panelText(int panel) const;
+    void setPanelWidth(int panel, int width);
+
+private:
+    std::array<QLabel*, panelCount> m_panels{};
+};
+
+} // namespace krn

@@ -1,0 +1,242 @@
+// The standard console's menu and speed buttons, and their relabelling tables.
+#include "core/texts/ConsoleTexts.h"
+#include "core/texts/ConsoleWindowTexts.h"
+#include "ui/LanguageBar.h"
+#include "ui/QtText.h"
+#include "ui/TForm1.h"
+#include "ui/ToolbarIcons.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace krn {
+
+namespace {
+
+namespace t = texts::form1;
+
+struct Caption {
+    const char* name;
+    const TextPair& text;
+};
+
+// Menu items in relabelling order.
+const Caption menuCaptions[] = {
+    {"mmAddition", t::mmAddition},
+    {"mmService", t::mmService},
+    {"mmOffice", t::mmOffice},
+    {"mmServiceBasic", t::mmServiceBasic},
+    {"mmAutotest", t::mmAutotest},
+    {"mmView", t::mmView},
+    {"mmQuickMode", t::mmQuickMode},
+    {"mmStandardMode", t::mmStandardMode},
+    {"mmNightMode", t::mmNightMode},
+    {"mmPort", t::mmPort},
+    {"mmOpen", t::mmOpen},
+    {"mmExit", t::mmExit},
+    {"mmVersion", t::mmVersion},
+    {"mmFile", t::mmFile},
+    {"mmHelp1", t::mmHelp1},
+    {"mmAbout1", t::mmAbout1},
+    {"mmPair", t::mmPair},
+    {"mmSerialNumber", t::mmSerialNumber},
+    {"mmProgram", t::mmProgram},
+    {"mmServer", t::mmServer},
+    {"mmAdd", t::mmAdd},
+    {"mmSave", t::mmSave},
+    {"mmPrint", t::mmPrint},
+    {"mmSaveTmt", t::mmSaveTmt},
+    {"mmEdit", t::mmEdit},
+    {"mmCopy", t::mmCopy},
+    {"mmPaste", t::mmPaste},
+};
+
+const Caption speedButtonCaptions[] = {
+    {"sbStartPrg", t::sbStartPrg},
+    {"sbStopPrg", t::sbStopPrg},
+    {"sbChamberOpen", t::sbChamberOpen},
+    {"sbChamberClose", t::sbChamberClose},
+    {"sbMnlHeat", t::sbMnlHeat},
+    {"sbMnlPump", t::sbMnlPump},
+    {"sbExit", t::sbExit},
+};
+
+const Caption speedButtonHints[] = {
+    {"sbOpenFile", t::hintOpenFile},
+    {"sbAddFile", t::hintAddFile},
+    {"sbSaveFile", t::hintSaveFile},
+    {"sbStartPrg", t::hintStartPrg},
+    {"sbStopPrg", t::hintStopPrg},
+    {"sbExit", t::hintExit},
+    {"sbTemperature", t::hintTemperature},
+    {"sbPressure", t::hintPressure},
+    {"sbChamberOpen", t::hintChamberOpen},
+    {"sbChamberClose", t::hintChamberClose},
+    {"sbRst", t::hintRst},
+    {"sbMnlHeat", t::hintMnlHeat},
+    {"sbMnlPump", t::hintMnlPump},
+};
+
+struct SpeedButton {
+    const char* name;
+    ConsoleIcon icon;
+    bool groupEnd; // a separator follows
+};
+
+// Toolbar order: files, program, furnace readings, chamber, manual controls; exit on the right.
+const SpeedButton speedButtons[] = {
+    {"sbOpenFile", ConsoleIcon::OpenFile, false},
+    {"sbAddFile", ConsoleIcon::AddFile, false},
+    {"sbSaveFile", ConsoleIcon::SaveFile, true},
+    {"sbStartPrg", ConsoleIcon::Start, false},
+    {"sbStopPrg", ConsoleIcon::Stop, true},
+    {"sbTemperature", ConsoleIcon::Temperature, false},
+    {"sbPressure", ConsoleIcon::Pressure, true},
+    {"sbChamberOpen", ConsoleIcon::ChamberOpen, false},
+    {"sbChamberClose", ConsoleIcon::ChamberClose, true},
+    {"sbMnlHeat", ConsoleIcon::Heater, false},
+    {"sbMnlPump", ConsoleIcon::Pump, false},
+    {"sbRst", ConsoleIcon::Reset, false},
+};
+
+} // namespace
+
+QMenu* TForm1::addMenu(QWidget* parentMenu, const char* name) {
+    QMenu* menu = nullptr;
+    if (auto* bar = qobject_cast<QMenuBar*>(parentMenu))
+        menu = bar->addMenu(QString());
+    else
+        menu = static_cast<QMenu*>(parentMenu)->addMenu(QString());
+    menu->setObjectName(QString(name) + "Menu");
+    menu->menuAction()->setObjectName(name);
+    m_menuItems.insert(name, menu->menuAction());
+    return menu;
+}
+
+QAction* TForm1::addItem(QMenu* menu, const char* name) {
+    QAction* action = menu->addAction(QString());
+    action->setObjectName(name);
+    m_menuItems.insert(name, action);
+    return action;
+}
+
+void TForm1::buildMenus() {
+    QMenuBar* bar = menuBar();
+    QMenu* file = addMenu(bar, "mmFile");
+    addItem(file, "mmOpen");
+    addItem(file, "mmAdd");
+    addItem(file, "mmSave");
+    file->addSeparator();
+    addItem(file, "mmSaveTmt");
+    addItem(file, "mmPrint");
+    file->addSeparator();
+    addItem(file, "mmExit")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+
+    QMenu* edit = addMenu(bar, "mmEdit");
+    addItem(edit, "mmCopy")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    addItem(edit, "mmPaste")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+
+    QMenu* view = addMenu(bar, "mmView");
+    addItem(view, "mmStandardMode");
+    addItem(view, "mmQuickMode")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    view->addSeparator();
+    addItem(view, "mmNightMode")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+
+    QMenu* settings = addMenu(bar, "mmAddition");
+    QMenu* service = addMenu(settings, "mmService");
+    addItem(service, "mmServiceBasic");
+    addItem(service, "mmAutotest");
+    addItem(settings, "mmOffice");
+    settings->addSeparator();
+    addItem(settings, "mmPort");
+    QMenu* pairing = addMenu(settings, "mmPair");
+    addItem(pairing, "mmSerialNumber");
+    addItem(settings, "mmProgram");
+    addItem(settings, "mmServer");
+    connect(settings, &QMenu::aboutToShow, this, &TForm1::settingsMenuOpened);
+
+    QMenu* help = addMenu(bar, "mmHelp1");
+    addItem(help, "mmVersion");
+    addItem(help, "mmAbout1");
+
+    const auto on = [this](const char* name, void (TForm1::*handler)()) {
+        connect(m_menuItems.value(name), &QAction::triggered, this, handler);
+    };
+    on("mmExit", &TForm1::mmExitClick);
+    on("mmQuickMode", &TForm1::mmQuickModeClick);
+    on("mmStandardMode", &TForm1::mmStandardModeClick);
+    on("mmNightMode", &TForm1::mmNightModeClick);
+    on("mmVersion", &TForm1::mmVersionClick);
+    on("mmSerialNumber", &TForm1::mmSerialNumberClick);
+    on("mmAbout1", &TForm1::mmAbout1Click);
+    buildLanguageItems();
+}
+
+void TForm1::buildLanguageItems() {
+    auto* languages = new QActionGroup(this);
+    m_russian = new QAction(this);
+    m_russian->setObjectName("mmRussian");
+    m_english = new QAction(this);
+    m_english->setObjectName("mmEnglish");
+    for (QAction* action : {m_russian, m_english}) {
+        action->setCheckable(true);
+        languages->addAction(action);
+    }
+    connect(m_russian, &QAction::triggered, this, &TForm1::mmRussianClick);
+    connect(m_english, &QAction::triggered, this, &TForm1::mmEnglishClick);
+    menuBar()->setCornerWidget(new LanguageBar(m_russian, m_english, this));
+}
+
+void TForm1::buildSpeedButtons() {
+    auto* bar = addToolBar(QString());
+    bar->setObjectName("SpeedButtons");
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setIconSize(QSize(30, 30));
+    bar->setContextMenuPolicy(Qt::PreventContextMenu);
+    const auto add = [this, bar](const char* name, ConsoleIcon icon) {
+        auto* button = new QToolButton(bar);
+        button->setObjectName(name);
+        button->setIcon(consoleIcon(icon));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setMinimumWidth(72);
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QToolButton::clicked, this, &TForm1::BeepOnClick);
+        m_speedButtons.insert(name, button);
+        bar->addWidget(button);
+    };
+    for (const SpeedButton& button : speedButtons) {
+        add(button.name, button.icon);
+        if (button.groupEnd)
+            bar->addSeparator();
+    }
+    auto* spacer = new QWidget(bar);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    bar->addWidget(spacer);
+    add("sbExit", ConsoleIcon::Exit);
+    connect(m_speedButtons.value("sbExit"), &QToolButton::clicked, this, &TForm1::mmExitClick);
+}
+
+void TForm1::relabelMenus() {
+    for (const Caption& caption : menuCaptions)
+        m_menuItems.value(caption.name)->setText(qtext(m_model.catalogue, caption.text));
+    m_russian->setText(qtext(m_model.catalogue, texts::console::russianItem));
+    m_english->setText(qtext(m_model.catalogue, texts::console::englishItem));
+}
+
+void TForm1::relabelSpeedButtons() {
+    for (const Caption& caption : speedButtonCaptions)
+        m_speedButtons.value(caption.name)->setText(qtext(m_model.catalogue, caption.text));
+    for (const Caption& caption : speedButtonHints) {
+        const QString hint = qtext(m_model.catalogue, caption.text);
+        QToolButton* button = m_speedButtons.value(caption.name);
+        button->setToolTip(hint);
+        button->setStatusTip(hint);
+    }
+}
+
+} // namespace krn

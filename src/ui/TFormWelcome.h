@@ -1,0 +1,50 @@
+#pragma once
+
+#include "link/OperatorDialogs.h"
+#include "ui/model/ConsoleModel.h"
+#include "ui/model/ConsoleStartup.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QPushButton;
+
+namespace krn {
+
+// The application's main window: the operator starts here and closing it ends the program.
+class TFormWelcome : public QMainWindow {
+    Q_OBJECT
+public:
+    // Creates the users folder and takes the last language; throws FolderCreationError when the
+    // users folder cannot be created.
+    TFormWelcome(ConsoleModel& model, OperatorDialogs& dialogs, QWidget* parent = nullptr);
+
+    void ReLangWForm();
+
+signals:
+    void standardModeRequested();
+    void languageRequested(Language language);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QWidget* buildCard();
+
+    ConsoleModel& m_model;
+    OperatorDialogs& m_dialogs;
+    PreviousLogin m_previous;
+    QAction* m_russian = nullptr;
+    QAction* m_english = nullptr;
+    QLabel* m_title = nullptr;
+    QLabel* m_lblModes = nullptr;
+    QLabel* m_lblPreviousUser = nullptr;
+    QLabel* m_previousUser = nullptr;
+    QLabel* m_previousEnter = nullptr;
+    QPushButton* m_btnStandard = nullptr;
+    QPushButton* m_btnExit = nullptr;
+};
+
+} // namespace krn

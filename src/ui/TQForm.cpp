@@ -1,0 +1,86 @@
+#include "ui/TQForm.h"
+
+#include "core/texts/ConsoleTexts.h"
+#include "core/texts/ConsoleWindowTexts.h"
+#include "ui/LanguageBar.h"
+#include "ui/QtText.h"
+#include "ui/model/ConsoleCommands.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace krn {
+
+TQForm::TQForm(ConsoleModel& model, OperatorDialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent)
+    , m_model(model)
+    , m_dialogs(dialogs) {
+    setObjectName("TQForm");
+    setAttribute(Qt::WA_QuitOnClose, false);
+    auto* languages = new QActionGroup(this);
+    m_russian = new QAction(this);
+    m_russian->setObjectName("mmRussian");
+    m_english = new QAction(this);
+    m_english->setObjectName("mmEnglish");
+    for (QAction* action : {m_russian, m_english}) {
+        action->setCheckable(true);
+        languages->addAction(action);
+    }
+    connect(m_russian, &QAction::triggered, this,
+            [this] { emit languageRequested(Language::Russian); });
+    connect(m_english, &QAction::triggered, this,
+            [this] { emit languageRequested(Language::English); });
+    menuBar()->setCornerWidget(new LanguageBar(m_russian, m_english, this));
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(32, 32, 32, 32);
+    m_title = new QLabel(central);
+    m_title->setObjectName("lblQuickTitle");
+    m_title->setAlignment(Qt::AlignCenter);
+    QFont font = m_title->font();
+    font.setPointSize(22);
+    font.setBold(true);
+    m_title->setFont(font);
+    m_standard = new QPushButton(central);
+    m_standard->setObjectName("btnStandardMode");
+    connect(m_standard, &QPushButton::clicked, this, &TQForm::standardModeRequested);
+    layout->addStretch(1);
+    layout->addWidget(m_title);
+    layout->addWidget(m_standard, 0, Qt::AlignCenter);
+    layout->addStretch(1);
+    setCentralWidget(central);
+    ReLanguage();
+}
+
+void TQForm::tickLanguage(Language language) {
+    (language == Language::English ? m_english : m_russian)->setChecked(true);
+}
+
+void TQForm::ReLanguage() {
+    const MessageCatalogue& catalogue = m_model.catalogue;
+    setWindowTitle(qtext(catalogue, texts::console::appTitle));
+    m_russian->setText(qtext(catalogue, texts::console::russianItem));
+    m_english->setText(qtext(catalogue, texts::console::englishItem));
+    m_title->setText(qtext(catalogue, texts::form1::mmQuickMode));
+    m_standard->setText(qtext(catalogue, texts::form1::mmStandardMode));
+    tickLanguage(catalogue.languageIndex());
+}
+
+// Closing the quick console only hides it; the welcome window is then in front again.
+void TQForm::closeEvent(QCloseEvent* event) {
+    if (refuseCloseDuringRun(m_model, m_dialogs)) {
+        event->ignore();
+        return;
+    }
+    if (m_model.activeScreen == ActiveScreen::Quick)
+        m_model.activeScreen = ActiveScreen::None;
+    event->accept();
+}
+
+} // namespace krn

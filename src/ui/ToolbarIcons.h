@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QIcon>
+
+namespace krn {
+
+// The console's line icons, drawn at run time so they stay sharp at any scale.
+enum class ConsoleIcon {
+    OpenFile,
+    AddFile,
+    SaveFile,
+    Start,
+    Stop,
+    Exit,
+    Temperature,
+    Pressure,
+    ChamberOpen,
+    ChamberClose,
+    Reset,
+    Heater,
+    Pump,
+    LettersInput,
+    DigitsInput,
+    Help,
+};
+
+QIcon consoleIcon(ConsoleIcon kind);
+
+} // namespace krn

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/Clock.h"
+#include "core/IniFile.h"
+#include "core/MessageCatalogue.h"
+#include "core/MessageLog.h"
+#include "link/FurnaceStatus.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+namespace krn {
+
+// The folders and settings file under the program folder.
+struct ConsolePaths {
+    std::filesystem::path root;
+    std::filesystem::path users;
+    std::filesystem::path logs;
+    std::filesystem::path factorySetting;
+    std::filesystem::path telemetry;
+    std::filesystem::path consoleParameters;
+
+    static ConsolePaths under(const std::filesystem::path& programFolder);
+};
+
+// Which window the operator works in; message boxes raised by shared code belong to it.
+enum class ActiveScreen : std::uint8_t { None, Welcome, Standard, Quick };
+
+// What the console asks of the program library at shutdown; the library fills these in.
+struct LibraryHooks {
+    std::function<bool()> isModified;
+    std::function<void()> save;
+};
+
+// The shared records of one console installation and its furnace, built once by the
+// composition root and passed by reference to every window and service.
+struct ConsoleModel {
+    ConsoleModel(const Clock& clock, const std::filesystem::path& programFolder);
+
+    const Clock& clock;
+    const ConsolePaths paths;
+    MessageCatalogue catalogue;
+    MessageLog log;
+    IniFile consoleParameters;
+    // The logged-in user's settings file; none until someone logs in.
+    std::optional<IniFile> userParameters;
+
+    FurnaceStatus furnace;
+    // Serial number of the furnace this console is paired with; 0 = any furnace.
+    std::uint32_t pairedSerialNumber = 0;
+    std::uint8_t runFlags = 0;
+    ActiveScreen activeScreen = ActiveScreen::None;
+    // Background of the working windows, as a 0x00BBGGRR colour value; grey in stand-by.
+    std::uint32_t windowColour = 0xFFF7EA;
+
+    LibraryHooks library;
+
+    IniFile* userParametersOrNull() { return userParameters ? &*userParameters : nullptr; }
+};
+
+} // namespace krn

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/IniFile.h"
+#include "core/TextPair.h"
+
+#include <cstdint>
+#include <string_view>
+
+// Keys of console_parameters.ini and user_parameters.ini that the console window and the welcome
+// window read and write.
+namespace krn::settings {
+
+inline constexpr std::string_view lastUserSection = "KRN LAST USER";
+inline constexpr std::string_view lastLanguageKey = "LastLanguage";
+inline constexpr std::string_view lastUserKey = "LastUser";
+inline constexpr std::string_view lastEnterKey = "LastEnter";
+
+inline constexpr std::string_view pairingSection = "KRN PAIRING";
+inline constexpr std::string_view pairedSerialKey = "KRN_SN";
+
+// Serial numbers have six digits; anything larger counts as "not paired".
+inline constexpr std::uint32_t maxSerialNumber = 999999;
+
+// "LastLanguage": 1 is English, every other value Russian.
+Language readLastLanguage(const IniFile& consoleParameters);
+// "KRN_SN": out-of-range values read as 0 (not paired).
+std::uint32_t readPairedSerialNumber(const IniFile& consoleParameters);
+bool writePairedSerialNumber(IniFile& consoleParameters, std::uint32_t serialNumber);
+
+// A serial number as typed: its leading decimal digits; more than six digits' worth is 0.
+std::uint32_t serialNumberFromText(std::string_view text);
+
+} // namespace krn::settings
