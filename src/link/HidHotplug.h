@@ -11,6 +11,8 @@
 #include "link/PortOpener.h"
 #include "link/Timer.h"
 
+#include <optional>
+
 namespace krn {
 
 // What plugging and pulling USB devices does to the link. A furnace plugged in while no link is
