@@ -19,6 +19,9 @@ SimulatorProcess::SimulatorProcess(QObject* parent)
     // The simulator's diagnostics go where the console's own go.
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     connect(&m_process, &QProcess::finished, this, &SimulatorProcess::onFinished);
+    // Output after the first line is always read, so that a full pipe never stalls the simulator.
+    connect(&m_process, &QProcess::readyReadStandardOutput, this,
+            &SimulatorProcess::readLaterLines);
 }
 
 SimulatorProcess::~SimulatorProcess() {
@@ -48,10 +51,7 @@ bool SimulatorProcess::start(const QString& program, const QStringList& argument
         return fail(Error::NotStarted);
     if (!readPortLine(timeout))
         return fail(Error::NoPort);
-    // Later output is read and dropped so that a full pipe never stalls the simulator.
-    connect(&m_process, &QProcess::readyReadStandardOutput, this, &SimulatorProcess::drainOutput,
-            Qt::UniqueConnection);
-    drainOutput();
+    readLaterLines();
     return true;
 }
 
@@ -69,8 +69,17 @@ bool SimulatorProcess::readPortLine(std::chrono::milliseconds timeout) {
     return true;
 }
 
-void SimulatorProcess::drainOutput() {
-    m_process.readAllStandardOutput();
+void SimulatorProcess::readLaterLines() {
+    // Until the first line has been taken by start() it is start()'s to read.
+    if (m_portPath.isEmpty())
+        return;
+    while (m_process.canReadLine()) {
+        const QString path = QString::fromLocal8Bit(m_process.readLine()).trimmed();
+        if (path.isEmpty())
+            continue;
+        m_portPath = path;
+        emit portChanged(path);
+    }
 }
 
 bool SimulatorProcess::fail(Error error) {

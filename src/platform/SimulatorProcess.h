@@ -14,7 +14,8 @@ namespace krn {
 
 // The furnace simulator `krn-furnace-sim` run as a separate process in place of a furnace. It
 // makes a pseudo-terminal, prints the path of its port on the first line of its output and
-// plays the controller there until it is stopped.
+// plays the controller there until it is stopped; after its cable was pulled and plugged in
+// again it prints the new port's path.
 class SimulatorProcess final : public QObject {
     Q_OBJECT
 
@@ -48,13 +49,15 @@ public:
     static std::string endedText(const MessageCatalogue& catalogue);
 
 signals:
+    // The simulator was plugged in again on a new port.
+    void portChanged(const QString& path);
     // The simulator ended without being asked to.
     void ended();
 
 private:
     bool fail(Error error);
     bool readPortLine(std::chrono::milliseconds timeout);
-    void drainOutput();
+    void readLaterLines();
     void onFinished();
 
     QProcess m_process;
