@@ -72,17 +72,18 @@ QLabel#lblTitle { color: #1f4f75; letter-spacing: 1px; }
 #EditTouchKeyboard QPushButton:pressed { background: #1f6fb2; color: #ffffff; }
 #EditTouchKeyboard QPushButton:checked { background: #cfe5f6; border-color: #1f6fb2; }
 QLabel#lblCaption { color: #1f4f75; }
-QDialog#TAddMass { border: 1px solid #9cc3de; }
+QDialog#TAddMass { background: #fbfdff; border: 1px solid #7fa9c8; }
 QLineEdit#edtMass { min-height: 48px; font-size: 16pt; }
 QToolButton#btnInputKind { border: 1px solid #a9c4d8; border-radius: 6px; background: #f4f9fd; }
-QLabel[role="panelTitle"] { font-weight: 700; color: #24557a; padding: 2px 2px; }
+QLabel[role="panelTitle"] { font-weight: 700; color: #24557a; padding: 2px 0; }
+QFrame#welcomeCard QPushButton { min-height: 54px; font-size: 12pt; }
 QLabel[role="note"] { color: #5b6f80; }
 QLabel[role="unit"] { color: #41586b; }
 QCheckBox { spacing: 10px; min-height: 36px; }
 QCheckBox::indicator { width: 24px; height: 24px; }
 QStatusBar { background: #ffffff; border-top: 1px solid #c6dbea; }
-QStatusBar::item { border: none; }
-QStatusBar QLabel { padding: 4px 12px; border-right: 1px solid #dbe7f0; color: #24394b; }
+QStatusBar::item { border: none; border-right: 1px solid #d3e2ed; }
+QStatusBar QLabel { padding: 4px 12px; color: #24394b; }
 QToolTip { background: #fffdf0; color: #1b2a38; border: 1px solid #d8cf9d; padding: 6px; }
 QScrollBar:vertical { background: transparent; width: 14px; margin: 2px; }
 QScrollBar::handle:vertical { background: #bcd3e4; border-radius: 5px; min-height: 40px; }

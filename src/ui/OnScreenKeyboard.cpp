@@ -131,7 +131,8 @@ void OnScreenKeyboard::addKey(const Key& key, int row, int column, int rowSpan, 
     button->setProperty("functionKey", key.role != Role::Character && key.role != Role::Space);
     switch (key.role) {
     case Role::Character:
-        button->setText(key.character);
+        // A lone '&' would be taken for a mnemonic marker and vanish.
+        button->setText(QString(key.character).replace('&', QStringLiteral("&&")));
         button->setObjectName("key_" + key.character);
         break;
     case Role::Backspace:

@@ -256,9 +256,10 @@ QGroupBox* ParameterPages::buildStage(const Stage& stage, bool pressing, QWidget
     if (stage.note) {
         QLabel* note = namedLabel(stage.note, box);
         note->setProperty("role", "note");
-        grid->addWidget(note, row, 0, 1, 5);
+        grid->addWidget(note, row++, 0, 1, 5);
     }
     grid->setColumnStretch(0, 1);
+    grid->setRowStretch(row, 1); // rows keep to the top of a box taller than they need
     return box;
 }
 

@@ -90,7 +90,8 @@ void TForm1::buildCentral() {
     splitter->setChildrenCollapsible(false);
     splitter->addWidget(upper);
     splitter->addWidget(lower);
-    splitter->setStretchFactor(0, 3);
+    // The parameter pages keep their natural height; the message memo takes what is left.
+    splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
     layout->addWidget(splitter, 1);
     setCentralWidget(central);

@@ -147,7 +147,9 @@ TEST_F(TAddMassTest, theOnScreenKeyboardTypesIntoTheField) {
     tap("keyShift");
     tap("key_Q");
     tap("key_q"); // shift applies to one letter
-    EXPECT_EQ(field()->text().toStdString(), "да Qq");
+    tap("key_&");
+    EXPECT_EQ(field()->text().toStdString(), "да Qq&");
+    EXPECT_EQ(key("key_&")->text().toStdString(), "&&") << "a lone & would show as nothing";
 }
 
 TEST_F(TAddMassTest, escapeClearsTheFieldThenCancels) {
