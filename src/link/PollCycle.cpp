@@ -58,6 +58,7 @@ void PollCycle::missedTick() {
     m_lostCommand = link.pendingCommand();
     link.giveUpOnReply();
     link.raise(Request::Status);
+    notifyRequests();
     m_linkLost = true;
     m_noFurnaceShown = true;
     link.markNoFurnace();
@@ -87,6 +88,7 @@ void PollCycle::answeredTick() {
 void PollCycle::finishTick() {
     m_missedReplies = 0;
     requestStatusReads();
+    notifyRequests();
     if (m_modeWatcher)
         m_modeWatcher->reactToMode();
     m_parts.operation.handOverTick();
@@ -102,6 +104,11 @@ void PollCycle::requestStatusReads() {
         return;
     for (Request read : officeReads)
         m_parts.link.raise(read);
+}
+
+void PollCycle::notifyRequests() {
+    if (m_notifier)
+        m_notifier->requestRaised();
 }
 
 bool PollCycle::startSearch(SearchCase searchCase) {

@@ -11,6 +11,7 @@
 #include "link/PortDialog.h"
 #include "link/PortOpener.h"
 #include "link/PowerGuard.h"
+#include "link/RequestNotifier.h"
 #include "link/ServiceOperation.h"
 #include "link/Timer.h"
 #include "link/TransferWatch.h"
@@ -54,6 +55,7 @@ public:
 
     void setModeWatcher(ModeWatcher* watcher) { m_modeWatcher = watcher; }
     void setTransferWatch(TransferWatch* transfers) { m_transfers = transfers; }
+    void setRequestNotifier(RequestNotifier* notifier) { m_notifier = notifier; }
     // While the office parameters window is open every tick also reads its measurements.
     void setOfficeFormOpen(bool open) { m_officeFormOpen = open; }
 
@@ -84,11 +86,13 @@ private:
     void answeredTick();
     void finishTick();
     void requestStatusReads();
+    void notifyRequests();
     bool startSearch(SearchCase searchCase);
 
     PollCycleParts m_parts;
     ModeWatcher* m_modeWatcher = nullptr;
     TransferWatch* m_transfers = nullptr;
+    RequestNotifier* m_notifier = nullptr;
     bool m_officeFormOpen = false;
 
     int m_missedReplies = 0;

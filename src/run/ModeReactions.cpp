@@ -98,6 +98,8 @@ void ModeReactions::nightMode() {
                           DialogButtons::Ok, DialogAnswer::Ok});
     m_parts.log.add(text(tx::nightMode) + text(tx::aborted));
     m_parts.link.raise(Request::OpenChamber);
+    if (m_parts.notifier)
+        m_parts.notifier->requestRaised();
     m_parts.sound.playFile(m_parts.nightSound, true);
     m_parts.log.add(text(tx::takeOffWork));
     m_parts.dialogs.show({text(tx::nightMode), text(tx::takeOffWork), DialogIcon::Information,

@@ -6,6 +6,7 @@
 #include "link/FurnaceLink.h"
 #include "link/ModeWatcher.h"
 #include "link/OperatorDialogs.h"
+#include "link/RequestNotifier.h"
 #include "link/ServiceOperation.h"
 #include "run/ConsoleBackgrounds.h"
 #include "run/ModeReactionHooks.h"
@@ -30,7 +31,8 @@ struct ModeReactionParts {
     const MessageCatalogue& catalogue;
     ModeReactionWindows& windows;
     FinishReport& report;
-    std::filesystem::path nightSound; // the system's "tada" sound, looped after night mode
+    std::filesystem::path nightSound;    // the system's "tada" sound, looped after night mode
+    RequestNotifier* notifier = nullptr; // sends the chamber opening while a box is open
 };
 
 // The console's reaction to each entry of the furnace into a mode: error (26), finish (30),

@@ -35,15 +35,15 @@ TEST_F(ModeReactionsTest, errorModeShowsOneBoxHoweverOftenItRepeatsWhileTheBoxIs
     furnace.zoneTime = 95;
     furnace.errorNumber = 12;
     furnace.mode = 26;
-    int ticksWhileOpen = 0;
+    bool polledWhileOpen = false;
     dialogs.whileOpen = [&](const DialogMessage&) {
-        const int missed = poll.missedReplies();
+        const std::size_t before = furnace.received.size();
         ticks(3); // the furnace still reports mode 26 on each of these
-        ticksWhileOpen = 3 + poll.missedReplies() - missed;
+        polledWhileOpen = contains(commandsSince(before), 99);
     };
     ticks(2);
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(ticksWhileOpen, 3);
+    EXPECT_TRUE(polledWhileOpen);
     const DialogMessage& box = dialogs.shown[0];
     EXPECT_EQ(box.caption, "Ошибка");
     EXPECT_EQ(box.text, "#12\nСработала защита от перегрева");
@@ -123,8 +123,10 @@ TEST_F(ModeReactionsTest, finishAfterATemperatureAdjustmentRestoresTheHeatButton
 TEST_F(ModeReactionsTest, nightModeShowsItsTwoBoxesAndLoopsTheSoundBetweenThem) {
     run.set(EndSoundPending);
     std::vector<bool> soundDuringBox;
+    std::vector<bool> openingSentDuringBox;
     dialogs.whileOpen = [&](const DialogMessage&) {
         soundDuringBox.push_back(sound.playing);
+        openingSentDuringBox.push_back(furnace.receivedCommand(10));
         EXPECT_TRUE(operation.is(ServiceOp::NightMode));
     };
     furnace.modeOnce = 36;
@@ -138,6 +140,8 @@ TEST_F(ModeReactionsTest, nightModeShowsItsTwoBoxesAndLoopsTheSoundBetweenThem) 
     EXPECT_EQ(dialogs.shown[1].text, "Снимите работу!");
     EXPECT_EQ(dialogs.shown[1].icon, DialogIcon::Information);
     EXPECT_EQ(soundDuringBox, (std::vector<bool>{false, true}));
+    // the chamber opens while the operator is asked to take the work off
+    EXPECT_EQ(openingSentDuringBox, (std::vector<bool>{false, true}));
     ASSERT_EQ(sound.played.size(), 1u);
     EXPECT_EQ(sound.played[0].first, "tada.wav");
     EXPECT_TRUE(sound.played[0].second); // looped

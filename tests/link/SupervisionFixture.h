@@ -31,7 +31,7 @@ namespace krn::test {
 // over fake ports and devices and in virtual time. The fixture plays the shell: it dispatches
 // whenever a reply was handled or a request raised, restarts the poll timer on every command
 // sent and fires the timers as the clock reaches them.
-class Supervised : public ::testing::Test, public LinkObserver {
+class Supervised : public ::testing::Test, public LinkObserver, public RequestNotifier {
 protected:
     Supervised() {
         link.setObserver(this);
@@ -47,12 +47,14 @@ protected:
         };
         poll.setModeWatcher(&reactions);
         poll.setTransferWatch(&transfers);
+        poll.setRequestNotifier(this);
         operation.attach(ServiceOp::Program, flaskNotice);
     }
 
     void commandSent(std::uint8_t) override { pollTimer.start(PollCycle::interval); }
     void replyHandled(const HandledReply&) override {}
     void pollingHeld(bool) override {}
+    void requestRaised() override { pump(); }
 
     void pump() {
         do {
@@ -127,7 +129,7 @@ protected:
     ConsoleBackgrounds backgrounds;
     RunControl runControl{link, run, operation, log, catalogue};
     ModeReactions reactions{{link, run, runControl, operation, backgrounds, dialogs, sound, log,
-                             catalogue, windows, report, "tada.wav"}};
+                             catalogue, windows, report, "tada.wav", this}};
     PressingFlaskNotice flaskNotice{link, run, dialogs, log, catalogue};
     HidHotplug hotplug{link,   opener,       session, ports,    portDialog,
                        search, hotplugTimer, log,     catalogue};
