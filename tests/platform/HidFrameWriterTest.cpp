@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <numeric>
+#include <string>
 
 namespace krn {
 namespace {
@@ -63,7 +64,11 @@ INSTANTIATE_TEST_SUITE_P(Lengths, HidReportSplitting,
                                            SplitCase{64, 64, 2},  // one byte more
                                            SplitCase{181, 64, 3}, // the longest framed command
                                            SplitCase{181, 65, 3}, // 64 data bytes per report
-                                           SplitCase{10, 8, 2}));
+                                           SplitCase{10, 8, 2}),
+                         [](const auto& param) {
+                             return "frame" + std::to_string(param.param.frameLength) + "report" +
+                                    std::to_string(param.param.reportLength);
+                         });
 
 TEST(HidFrameWriter, aReportRefused5000TimesIsStillRetriedAndSent) {
     WriterRig rig;

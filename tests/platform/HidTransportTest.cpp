@@ -126,7 +126,11 @@ TEST_P(HidLinkDrop, the5001stRefusedWriteDropsTheLinkAndShowsNoFurnace) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, HidLinkDrop,
                          ::testing::Values(DropCase{Language::Russian, "Нет печи", " закрыт."},
-                                           DropCase{Language::English, "No furnace", " closed."}));
+                                           DropCase{Language::English, "No furnace", " closed."}),
+                         [](const auto& param) {
+                             return param.param.language == Language::English ? "English"
+                                                                              : "Russian";
+                         });
 
 TEST_F(HidTransportTest, aDeviceThatCanNoLongerBeReadDropsTheLink) {
     openAndAnswerParameters();

@@ -138,7 +138,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LogCase{Language::Russian, " успешно открыт.", " закрыт.",
                               " Ошибка: порт COM9 открыть не удалось."},
                       LogCase{Language::English, " successfully opened.", " closed.",
-                              " Error: port COM9 can't be opened."}));
+                              " Error: port COM9 can't be opened."}),
+    [](const auto& param) {
+        return param.param.language == Language::English ? "English" : "Russian";
+    });
 
 TEST_F(LinkDriverTest, theCaptionNamesTheOpenedPort) {
     QSignalSpy captions(&rig.driver, &LinkDriver::captionChanged);
