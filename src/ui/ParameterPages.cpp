@@ -21,22 +21,22 @@ namespace krn {
 namespace t = texts::form1;
 
 // A field with its unit: a relabelled unit label (by name) or a fixed unit text.
-struct ParameterPages::Cell {
+struct ParameterCell {
     int field = -1;
     const char* unitLabel = nullptr;
     const TextPair* fixedUnit = nullptr;
 };
 
-struct ParameterPages::Row {
+struct ParameterRow {
     const char* label;
-    Cell first;
-    Cell second; // a second field on the same row (minutes and seconds); field -1 for none
+    ParameterCell first;
+    ParameterCell second; // a second field on the same row (minutes and seconds); field -1 for none
 };
 
-struct ParameterPages::Stage {
+struct ParameterStage {
     const char* box;
     std::uint32_t bgr; // 0x00BBGGRR; 0 keeps the page colour
-    std::vector<Row> rows;
+    std::vector<ParameterRow> rows;
     const char* note;
 };
 
@@ -116,69 +116,69 @@ const Caption stageCaptions[] = {
     {"gbOpenPress", t::openPress},
 };
 
+// The stages of the two pages, each row a label with its field (or two) and unit.
+const ParameterStage firingStages[] = {
+    {"gbPreDry",
+     0xFFBBF6,
+     {{"Label1", {0, nullptr, celsius}, {}}, {"Label3", {1, "Label4", nullptr}, {}}},
+     nullptr},
+    {"gbDry",
+     0xFDFEBA,
+     {{"Label9", {2, nullptr, percent}, {}},
+      {"Label11", {3, "Label12", nullptr}, {}},
+      {"Label5", {4, nullptr, celsius}, {}},
+      {"Label7", {5, "Label8", nullptr}, {}}},
+     nullptr},
+    {"gbPreHeat",
+     0xB9EBFF,
+     {{"Label13", {6, nullptr, percent}, {}},
+      {"Label15", {7, "Label16", nullptr}, {}},
+      {"Label17", {8, nullptr, celsius}, {}},
+      {"Label19", {9, "Label20", nullptr}, {}}},
+     nullptr},
+    {"gbHeat",
+     0xC1FEBA,
+     {{"Label21", {10, nullptr, celsius}, {}},
+      {"Label23", {11, "Label24", nullptr}, {}},
+      {"Label27", {12, "lblFiringDimension", nullptr}, {}}},
+     "Label26"},
+    {"gbCool",
+     0xBAFFFF,
+     {{"Label29", {13, nullptr, celsius}, {}}, {"Label31", {14, "Label32", nullptr}, {}}},
+     nullptr},
+    {"gbTempering", 0xFECABA, {{"Label33", {15, "Label34", nullptr}, {}}}, nullptr},
+    {"gbOpen",
+     0xCCBAFF,
+     {{"Label35", {16, nullptr, celsius}, {}}, {"Label37", {17, "Label38", nullptr}, {}}},
+     nullptr},
+    {"gbVacuum",
+     0,
+     {{"Label39", {18, nullptr, celsius}, {}}, {"Label41", {19, "lblVacDimension", nullptr}, {}}},
+     "Label25"},
+};
+const ParameterStage pressingStages[] = {
+    {"gbReadyPress", buttonFace, {{"Label28", {0, nullptr, celsius}, {}}}, nullptr},
+    {"gbHeatPress",
+     0xFFBBF6,
+     {{"Label43", {1, nullptr, celsius}, {}}, {"Label45", {2, "Label46", nullptr}, {}}},
+     nullptr},
+    {"gbFiringPress",
+     0xFDFEBA,
+     {{"Label47", {3, "Label50", nullptr}, {4, "Label48", nullptr}}},
+     nullptr},
+    {"gbPressPress",
+     0xB9EBFF,
+     {{"Label49", {5, "Label51", nullptr}, {6, "Label52", nullptr}}},
+     nullptr},
+    {"gbOpenPress", 0xC1FEBA, {{"Label53", {7, "Label54", nullptr}, {}}}, nullptr},
+};
+
 } // namespace
 
 ParameterPages::ParameterPages(const MessageCatalogue& catalogue, QWidget* parent)
     : QWidget(parent)
     , m_catalogue(catalogue) {
     setObjectName("ParameterPages");
-    static const Stage firingStages[] = {
-        {"gbPreDry",
-         0xFFBBF6,
-         {{"Label1", {0, nullptr, celsius}, {}}, {"Label3", {1, "Label4", nullptr}, {}}},
-         nullptr},
-        {"gbDry",
-         0xFDFEBA,
-         {{"Label9", {2, nullptr, percent}, {}},
-          {"Label11", {3, "Label12", nullptr}, {}},
-          {"Label5", {4, nullptr, celsius}, {}},
-          {"Label7", {5, "Label8", nullptr}, {}}},
-         nullptr},
-        {"gbPreHeat",
-         0xB9EBFF,
-         {{"Label13", {6, nullptr, percent}, {}},
-          {"Label15", {7, "Label16", nullptr}, {}},
-          {"Label17", {8, nullptr, celsius}, {}},
-          {"Label19", {9, "Label20", nullptr}, {}}},
-         nullptr},
-        {"gbHeat",
-         0xC1FEBA,
-         {{"Label21", {10, nullptr, celsius}, {}},
-          {"Label23", {11, "Label24", nullptr}, {}},
-          {"Label27", {12, "lblFiringDimension", nullptr}, {}}},
-         "Label26"},
-        {"gbCool",
-         0xBAFFFF,
-         {{"Label29", {13, nullptr, celsius}, {}}, {"Label31", {14, "Label32", nullptr}, {}}},
-         nullptr},
-        {"gbTempering", 0xFECABA, {{"Label33", {15, "Label34", nullptr}, {}}}, nullptr},
-        {"gbOpen",
-         0xCCBAFF,
-         {{"Label35", {16, nullptr, celsius}, {}}, {"Label37", {17, "Label38", nullptr}, {}}},
-         nullptr},
-        {"gbVacuum",
-         0,
-         {{"Label39", {18, nullptr, celsius}, {}},
-          {"Label41", {19, "lblVacDimension", nullptr}, {}}},
-         "Label25"},
-    };
-    static const Stage pressingStages[] = {
-        {"gbReadyPress", buttonFace, {{"Label28", {0, nullptr, celsius}, {}}}, nullptr},
-        {"gbHeatPress",
-         0xFFBBF6,
-         {{"Label43", {1, nullptr, celsius}, {}}, {"Label45", {2, "Label46", nullptr}, {}}},
-         nullptr},
-        {"gbFiringPress",
-         0xFDFEBA,
-         {{"Label47", {3, "Label50", nullptr}, {4, "Label48", nullptr}}},
-         nullptr},
-        {"gbPressPress",
-         0xB9EBFF,
-         {{"Label49", {5, "Label51", nullptr}, {6, "Label52", nullptr}}},
-         nullptr},
-        {"gbOpenPress", 0xC1FEBA, {{"Label53", {7, "Label54", nullptr}, {}}}, nullptr},
-    };
-
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
@@ -212,8 +212,8 @@ ParameterPages::ParameterPages(const MessageCatalogue& catalogue, QWidget* paren
 }
 
 template <std::size_t count>
-QWidget* ParameterPages::buildPage(const char* name, const Stage (&stages)[count], bool pressing,
-                                   int columns) {
+QWidget* ParameterPages::buildPage(const char* name, const ParameterStage (&stages)[count],
+                                   bool pressing, int columns) {
     auto* page = new QWidget(m_pages);
     page->setObjectName(name);
     auto* grid = new QGridLayout(page);
@@ -221,7 +221,7 @@ QWidget* ParameterPages::buildPage(const char* name, const Stage (&stages)[count
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(4);
     int index = 0;
-    for (const Stage& stage : stages) {
+    for (const ParameterStage& stage : stages) {
         grid->addWidget(buildStage(stage, pressing, page), index / columns, index % columns);
         ++index;
     }
@@ -232,7 +232,7 @@ QWidget* ParameterPages::buildPage(const char* name, const Stage (&stages)[count
     return page;
 }
 
-QGroupBox* ParameterPages::buildStage(const Stage& stage, bool pressing, QWidget* parent) {
+QGroupBox* ParameterPages::buildStage(const ParameterStage& stage, bool pressing, QWidget* parent) {
     auto* box = new QGroupBox(parent);
     box->setObjectName(stage.box);
     m_stages.insert(stage.box, box);
@@ -246,7 +246,7 @@ QGroupBox* ParameterPages::buildStage(const Stage& stage, bool pressing, QWidget
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(4);
     int row = 0;
-    for (const Row& line : stage.rows) {
+    for (const ParameterRow& line : stage.rows) {
         grid->addWidget(namedLabel(line.label, box), row, 0);
         addCell(line.first, pressing, grid, row, 1, box);
         if (line.second.field != noField)
@@ -263,7 +263,7 @@ QGroupBox* ParameterPages::buildStage(const Stage& stage, bool pressing, QWidget
     return box;
 }
 
-void ParameterPages::addCell(const Cell& cell, bool pressing, QGridLayout* grid, int row,
+void ParameterPages::addCell(const ParameterCell& cell, bool pressing, QGridLayout* grid, int row,
                              int column, QWidget* parent) {
     auto* field = new QLineEdit(parent);
     const int number = pressing ? 21 + cell.field : 1 + cell.field;

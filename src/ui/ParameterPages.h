@@ -15,6 +15,9 @@ class QStackedWidget;
 
 namespace krn {
 
+struct ParameterCell;
+struct ParameterStage;
+
 // The parameter page control of the standard console: the firing page (seven stages and the
 // vacuum) and the pressing page (five stages), each stage a coloured group box of labelled
 // fields. Only the layer selection switches pages; there are no tabs.
@@ -39,13 +42,11 @@ public:
     QLineEdit* pressingField(int parameter) const { return m_pressing.at(parameter); }
 
 private:
-    struct Cell;
-    struct Row;
-    struct Stage;
     template <std::size_t count>
-    QWidget* buildPage(const char* name, const Stage (&stages)[count], bool pressing, int columns);
-    QGroupBox* buildStage(const Stage& stage, bool pressing, QWidget* parent);
-    void addCell(const Cell& cell, bool pressing, QGridLayout* grid, int row, int column,
+    QWidget* buildPage(const char* name, const ParameterStage (&stages)[count], bool pressing,
+                       int columns);
+    QGroupBox* buildStage(const ParameterStage& stage, bool pressing, QWidget* parent);
+    void addCell(const ParameterCell& cell, bool pressing, QGridLayout* grid, int row, int column,
                  QWidget* parent);
     QLabel* namedLabel(const char* name, QWidget* parent);
 
