@@ -1,35 +1,26 @@
 #pragma once
 
+#include "link/HidDeviceAccess.h"
+
+#include <cstddef>
 #include <cstdint>
-#include <string>
-#include <string_view>
 #include <vector>
+
+struct hid_device_info;
 
 namespace krn {
 
-// How the furnace's HID interface identifies itself.
-inline constexpr std::uint16_t furnaceVendorId = 0x0483;
-inline constexpr std::string_view furnaceManufacturer = "KESTOR";
-inline constexpr std::string_view furnaceProduct = "KRN";
+// The search looks at no more HID interfaces than this.
+inline constexpr std::size_t maxHidCandidates = 128;
 
-// One present HID interface, as the system lists it.
-struct HidDeviceInfo {
-    std::string path;
-    std::uint16_t vendorId = 0;
-    std::uint16_t productId = 0;
-    std::string manufacturer;
-    std::string product;
-    std::string serialNumber;
-};
+// The present HID interfaces of one vendor (0: of every vendor), in the order the system lists
+// them, at most 128.
+std::vector<HidCandidate> enumerateHidDevices(std::uint16_t vendorId);
 
-// The present HID interfaces of one vendor, in the order the system lists them.
-std::vector<HidDeviceInfo> enumerateHidDevices(std::uint16_t vendorId);
+// The present HID interfaces that are the furnace (vendor 0x0483, "KESTOR", "KRN").
+std::vector<HidCandidate> enumerateFurnaces();
 
-// The furnaces among `devices`: vendor 0x0483, manufacturer exactly "KESTOR", product exactly
-// "KRN". The order is kept.
-std::vector<HidDeviceInfo> furnaceCandidates(const std::vector<HidDeviceInfo>& devices);
-
-// The furnaces present now.
-std::vector<HidDeviceInfo> enumerateFurnaces();
+// One entry of hidapi's device list; a string the device would not give stays absent.
+HidCandidate candidateFrom(const hid_device_info& info);
 
 } // namespace krn

@@ -5,6 +5,7 @@
 #include "core/MessageLog.h"
 #include "link/FurnaceLink.h"
 #include "link/Request.h"
+#include "link/RequestNotifier.h"
 #include "link/Transport.h"
 #include "platform/TransportSelector.h"
 
@@ -26,7 +27,7 @@ namespace krn {
 // has run out; bytes received are fed, the reply taken, and the next command sent at once.
 //
 // It also opens and closes the port with its log lines and the console's caption.
-class LinkDriver final : public QObject, private TransportListener {
+class LinkDriver final : public QObject, public RequestNotifier, private TransportListener {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption NOTIFY captionChanged)
 
@@ -66,7 +67,7 @@ public:
     void raise(Request request);
     void raise(Request request, std::uint8_t argument);
     // For code that changed the link directly (requests raised on it, a wait given up).
-    void requestRaised() { dispatchNext(); }
+    void requestRaised() override { dispatchNext(); }
 
     // Which program runs, for decoding replies; none when not given.
     void setRunKindSource(std::function<RunKind()> source) { m_runKind = std::move(source); }

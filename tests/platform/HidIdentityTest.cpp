@@ -1,7 +1,9 @@
+#include "link/FurnaceSearch.h"
 #include "platform/HidEnumeration.h"
 #include "platform/HidReportDescriptor.h"
 
 #include <gtest/gtest.h>
+#include <hidapi.h>
 #include <vector>
 
 namespace krn {
@@ -78,26 +80,32 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-HidDeviceInfo device(std::uint16_t vendor, std::string manufacturer, std::string product,
-                     std::string path) {
-    return {std::move(path), vendor, 0x5750, std::move(manufacturer), std::move(product), "1"};
+hid_device_info entry(const wchar_t* manufacturer, const wchar_t* product, const wchar_t* serial) {
+    hid_device_info info{};
+    static char path[] = "/dev/hidraw3";
+    info.path = path;
+    info.vendor_id = 0x0483;
+    info.manufacturer_string = const_cast<wchar_t*>(manufacturer);
+    info.product_string = const_cast<wchar_t*>(product);
+    info.serial_number = const_cast<wchar_t*>(serial);
+    return info;
 }
 
-TEST(HidEnumeration, onlyTheMakersKrnInterfacesAreFurnaces) {
-    const std::vector<HidDeviceInfo> present{
-        device(0x0483, "STMicroelectronics", "Custom HID", "/dev/hidraw0"),
-        device(0x0483, "KESTOR", "KRN", "/dev/hidraw1"),
-        device(0x0484, "KESTOR", "KRN", "/dev/hidraw2"),
-        device(0x0483, "kestor", "KRN", "/dev/hidraw3"),
-        device(0x0483, "KESTOR", "KRN ", "/dev/hidraw4"),
-        device(0x0483, "KESTOR", "KRN", "/dev/hidraw5"),
-    };
+TEST(HidEnumeration, theDevicesStringsAreTakenAsUtf8) {
+    const HidCandidate candidate = candidateFrom(entry(L"KESTOR", L"KRN", L"Печь-7"));
+    EXPECT_EQ(candidate.path, "/dev/hidraw3");
+    EXPECT_EQ(candidate.vendorId, 0x0483);
+    EXPECT_EQ(candidate.manufacturer, "KESTOR");
+    EXPECT_EQ(candidate.product, "KRN");
+    EXPECT_EQ(candidate.serialNumber, "Печь-7");
+    EXPECT_TRUE(isFurnaceCandidate(candidate));
+}
 
-    const std::vector<HidDeviceInfo> furnaces = furnaceCandidates(present);
-
-    ASSERT_EQ(furnaces.size(), 2u);
-    EXPECT_EQ(furnaces[0].path, "/dev/hidraw1");
-    EXPECT_EQ(furnaces[1].path, "/dev/hidraw5");
+TEST(HidEnumeration, aStringTheDeviceWouldNotGiveIsAbsentNotEmpty) {
+    const HidCandidate candidate = candidateFrom(entry(nullptr, L"KRN", nullptr));
+    EXPECT_FALSE(candidate.manufacturer.has_value());
+    EXPECT_FALSE(candidate.serialNumber.has_value());
+    EXPECT_FALSE(isFurnaceCandidate(candidate));
 }
 
 } // namespace

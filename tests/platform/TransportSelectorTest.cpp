@@ -2,6 +2,7 @@
 
 #include "DriverRig.h"
 #include "FakeTransport.h"
+#include "platform/PlatformLinkAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,27 @@ TEST(TransportSelector, aDriverOverOneTransportRefusesTheOtherKind) {
     EXPECT_FALSE(rig.driver.openHidDevice("/dev/hidraw0"));
     EXPECT_TRUE(rig.transport.openedTargets.empty());
     EXPECT_FALSE(rig.link.isOpen());
+}
+
+TEST(PlatformLinkAccess, opensAndClosesBothKindsThroughTheDriver) {
+    SelectorRig rig;
+    PlatformLinkAccess access(rig.driver);
+
+    ASSERT_TRUE(access.openPort("COM5"));
+    access.closeLink(LinkCloser::Line::Logged);
+    ASSERT_TRUE(access.openDevice("/dev/hidraw2"));
+    access.closeLink(LinkCloser::Line::Silent);
+
+    EXPECT_FALSE(rig.link.isOpen());
+    const std::deque<std::string> expected{"12:34:56 USB успешно открыт.", "12:34:56 COM5 закрыт.",
+                                           "12:34:56 COM5 успешно открыт."};
+    EXPECT_EQ(rig.log.lines(), expected);
+    EXPECT_EQ(rig.hid.openedTargets, std::vector<std::string>{"/dev/hidraw2"});
+}
+
+TEST(PlatformLinkAccess, portsNamedBesideTheSystemsComeAfterThemOnce) {
+    EXPECT_EQ(portsWith({"ttyS0", "ttyACM0"}, {"/dev/pts/3", "ttyACM0"}),
+              (std::vector<std::string>{"ttyS0", "ttyACM0", "/dev/pts/3"}));
 }
 
 } // namespace
