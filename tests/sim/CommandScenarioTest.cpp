@@ -74,8 +74,8 @@ TEST(Identify, olderModelsCarryNoSerialNumber) {
 TEST(ControllerParams, areReadAndWrittenAsAWhole) {
     SimHarness harness;
     const Bytes factory = harness.ask(command::readControllerParams);
-    const auto& defaults = ParameterBlock::factoryDefaults().bytes();
-    EXPECT_EQ(factory, Bytes(defaults.begin(), defaults.end()));
+    const ParameterBlock defaults = ParameterBlock::factoryDefaults();
+    EXPECT_EQ(factory, Bytes(defaults.bytes().begin(), defaults.bytes().end()));
 
     Bytes changed = factory;
     changed[param::vacuumCoefficient] = 123;
