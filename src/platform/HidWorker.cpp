@@ -34,8 +34,11 @@ void HidWorker::send(std::vector<std::uint8_t> frame) {
 }
 
 void HidWorker::run() {
+    HidFrameWriter writer(
+        m_device, m_lengths.output, [this] { std::this_thread::sleep_for(m_timing.retryPause); },
+        [this] { return running(); });
     std::vector<std::uint8_t> buffer(m_lengths.input);
-    while (running() && writePending() && readOne(buffer)) {
+    while (running() && writePending(writer) && readOne(buffer)) {
     }
     m_state.store(State::Finished);
 }
@@ -50,10 +53,7 @@ bool HidWorker::takeFrame(std::vector<std::uint8_t>& frame) {
 }
 
 // Writes every queued frame; false when the loop is to end.
-bool HidWorker::writePending() {
-    HidFrameWriter writer(
-        m_device, m_lengths.output, [this] { std::this_thread::sleep_for(m_timing.retryPause); },
-        [this] { return running(); });
+bool HidWorker::writePending(HidFrameWriter& writer) {
     std::vector<std::uint8_t> frame;
     while (takeFrame(frame)) {
         const HidWriteResult result = writer.write(frame);

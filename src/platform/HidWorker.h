@@ -13,6 +13,8 @@
 
 namespace krn {
 
+class HidFrameWriter;
+
 // The HID link's worker thread. hidapi reads only blocking, so the worker owns every report
 // read and write of the open device: it writes the frames handed to send() as output reports
 // and reads input reports with a short timeout in between. Reports read and a lost link are
@@ -53,7 +55,7 @@ public:
 private:
     void run();
     bool takeFrame(std::vector<std::uint8_t>& frame);
-    bool writePending();
+    bool writePending(HidFrameWriter& writer);
     bool readOne(std::vector<std::uint8_t>& buffer);
     bool running() const { return m_state.load() == State::Running; }
 
