@@ -5,6 +5,8 @@
 #include "core/MessageCatalogue.h"
 #include "core/MessageLog.h"
 #include "link/FurnaceStatus.h"
+#include "programs/IniProgramSettings.h"
+#include "programs/ProgramModel.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -55,6 +57,10 @@ struct ConsoleModel {
     // Background of the working windows, as a 0x00BBGGRR colour value; grey in stand-by.
     std::uint32_t windowColour = 0xFFF7EA;
 
+    // The logged-in user's selection and program file; reads give defaults until a login.
+    IniProgramSettings programSettings;
+    // The program library both consoles show: user library, factory twin, selection.
+    ProgramModel programs{programSettings};
     LibraryHooks library;
 
     IniFile* userParametersOrNull() { return userParameters ? &*userParameters : nullptr; }
