@@ -134,6 +134,10 @@ void PollCycle::searchFinished(const SearchOutcome& outcome) {
         m_parts.session.lostLinkWarned = true;
         m_parts.log.add(m_parts.catalogue.str(texts::link::lostConnection));
         m_parts.manualSelection.ManualSelectPort();
+    } else if (searchCase == SearchCase::StartUp && outcome.replyMissing) {
+        // The console's first search tried ports and none of them answered: the operator picks
+        // the port.
+        m_parts.manualSelection.ManualSelectPort();
     } else {
         m_parts.session.reconnecting = false;
     }

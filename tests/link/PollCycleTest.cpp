@@ -155,6 +155,21 @@ TEST_F(NoPortTest, withoutAnyLinkTheFurnaceIsSearchedForEverySixteenTicks) {
     EXPECT_EQ(portDialog.execs, 0);
 }
 
+TEST_F(NoPortTest, aStartUpSearchWhosePortsStayedSilentAsksTheOperatorForThePortOnce) {
+    FakeFurnace silent;
+    silent.answering = false;
+    ports.serialPorts.emplace_back("COM3", &silent);
+    portDialog.choice = {PortDialogResult::Cancel, {}};
+    poll.searchAtStartUp();
+    runFor(FurnaceSearch::probeWait + 10ms);
+    EXPECT_EQ(logCount(" печь не найдена."), 1);
+    EXPECT_EQ(portDialog.execs, 1);
+    EXPECT_EQ(logCount(" Порт не выбран."), 1);
+    EXPECT_TRUE(pollTimer.isActive());
+    // the lost-link notice belongs to a furnace that was found once
+    EXPECT_EQ(logCount(" Потеряна связь с КРН"), 0);
+}
+
 TEST_F(NoPortTest, aFurnacePluggedToAPortIsFoundByTheNextSearch) {
     poll.searchAtStartUp();
     ticks(4);

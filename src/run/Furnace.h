@@ -1,0 +1,149 @@
+#pragma once
+
+#include "core/Clock.h"
+#include "core/MessageCatalogue.h"
+#include "core/MessageLog.h"
+#include "core/SoundPlayer.h"
+#include "link/ByteSink.h"
+#include "link/FurnaceLink.h"
+#include "link/FurnaceSearch.h"
+#include "link/HidDeviceAccess.h"
+#include "link/HidHotplug.h"
+#include "link/LinkCloser.h"
+#include "link/LinkObserver.h"
+#include "link/LinkSession.h"
+#include "link/ManualPortSelection.h"
+#include "link/OperatorDialogs.h"
+#include "link/PollCycle.h"
+#include "link/PortDialog.h"
+#include "link/PortOpener.h"
+#include "link/PowerGuard.h"
+#include "link/ProgrammingSession.h"
+#include "link/RequestNotifier.h"
+#include "link/SerialPortAccess.h"
+#include "link/ServiceOperation.h"
+#include "link/Timer.h"
+#include "programs/ProgramLibrary.h"
+#include "run/ConsoleBackgrounds.h"
+#include "run/ManualControls.h"
+#include "run/ModeReactionHooks.h"
+#include "run/ModeReactions.h"
+#include "run/PressingFlaskNotice.h"
+#include "run/RunControl.h"
+#include "run/RunState.h"
+
+#include <cstdint>
+#include <filesystem>
+
+namespace krn {
+
+// What one furnace works with from outside: the console's services, the platform's ports and
+// timers, and the windows' side of the reactions.
+struct FurnaceParts {
+    ByteSink& sink; // the transport commands are written to
+    const Clock& clock;
+    const MessageCatalogue& catalogue;
+    MessageLog& log;
+    OperatorDialogs& dialogs;
+    SoundPlayer& sound;
+    SerialPortAccess& serial;
+    HidDeviceAccess& hid;
+    LinkCloser& closer;
+    PortDialog& portDialog;
+    Timer& pollTimer;    // `Timer1`, repeating
+    Timer& searchTimer;  // the search's wait for an answer, single shot
+    Timer& hotplugTimer; // an arrived furnace's wait for its serial number, single shot
+    PowerGuard& power;
+    ModeReactionWindows& windows;
+    FinishReport& report;
+    ProgramLibrary& library; // what the send button transfers
+    ProgrammingSession::CurrentLayer currentLayer;
+    std::filesystem::path nightSound; // looped when the operator leaves night mode
+};
+
+// Everything of one furnace in one object: its link with the status and the requests, the
+// search and supervision of the link, the run on the console's side with the reactions to the
+// furnace's modes, the manual buttons and the programming of the controller. A console that
+// watches several furnaces makes one of these per furnace.
+//
+// Driven by calls: the platform calls Timer1Timer(), searchTimeout() and hotplugTimeout() when
+// the timers fire and hands device events to deviceListener(); whoever drives the link sends
+// raised requests when told through the request notifier. Every command sent restarts the poll
+// timer, so a tick always comes 800 ms after the last command.
+class Furnace final : private LinkObserver, private RequestNotifier {
+public:
+    explicit Furnace(const FurnaceParts& parts);
+    ~Furnace() override;
+    Furnace(const Furnace&) = delete;
+    Furnace& operator=(const Furnace&) = delete;
+
+    // The link's driver, told of requests raised outside a reply so that it sends them now.
+    void setRequestNotifier(RequestNotifier* notifier) { m_notifier = notifier; }
+
+    // The console's first search for the furnace (HID first, then every serial port) with the
+    // paired serial number (0: any furnace); polling starts when it ends.
+    void startUp(std::uint32_t pairedSerialNumber);
+    // The operator paired the console with another furnace.
+    void setPairedSerialNumber(std::uint32_t serialNumber);
+
+    // Raises a request and has it sent as soon as the link is free.
+    void raise(Request request);
+    void raise(Request request, std::uint8_t argument);
+
+    void Timer1Timer() { m_poll.Timer1Timer(); }
+    void searchTimeout() { m_search.onTimeout(); }
+    void hotplugTimeout() { m_hotplug.onTimeout(); }
+    DeviceListener& deviceListener() { return m_hotplug; }
+
+    FurnaceLink& link() { return m_link; }
+    const FurnaceLink& link() const { return m_link; }
+    const FurnaceStatus& status() const { return m_link.status(); }
+    LinkSession& session() { return m_session; }
+    const LinkSession& session() const { return m_session; }
+    PortOpener& opener() { return m_opener; }
+    FurnaceSearch& search() { return m_search; }
+    ManualPortSelection& manualSelection() { return m_manualSelection; }
+    PollCycle& poll() { return m_poll; }
+    const PollCycle& poll() const { return m_poll; }
+    ServiceOperation& operation() { return m_operation; }
+    RunState& run() { return m_run; }
+    const RunState& run() const { return m_run; }
+    RunControl& runControl() { return m_runControl; }
+    ManualControls& manual() { return m_manual; }
+    ConsoleBackgrounds& backgrounds() { return m_backgrounds; }
+    const ConsoleBackgrounds& backgrounds() const { return m_backgrounds; }
+    ProgrammingSession& programming() { return m_programming; }
+    const ProgrammingSession& programming() const { return m_programming; }
+
+    // A firing or pressing program runs: the consoles refuse to close and lock the library.
+    bool programRuns() const { return m_run.has(FiringRun) || m_run.has(PressingRun); }
+
+private:
+    // LinkObserver
+    void commandSent(std::uint8_t command) override;
+    void replyHandled(const HandledReply& reply) override;
+    void pollingHeld(bool held) override;
+    // RequestNotifier: passes the notice on to the link's driver.
+    void requestRaised() override;
+
+    FurnaceParts m_parts;
+    RequestNotifier* m_notifier = nullptr;
+
+    FurnaceLink m_link;
+    LinkSession m_session;
+    PortOpener m_opener;
+    FurnaceSearch m_search;
+    ManualPortSelection m_manualSelection;
+    ServiceOperation m_operation;
+    PollCycle m_poll;
+    RunState m_run;
+    ConsoleBackgrounds m_backgrounds;
+    RunControl m_runControl;
+    ModeReactions m_reactions;
+    PressingFlaskNotice m_flaskNotice;
+    HidHotplug m_hotplug;
+    ManualControls m_manual;
+    ProgrammingSession m_programming;
+};
+
+} // namespace krn

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "link/FurnaceLink.h"
+#include "link/RequestNotifier.h"
+#include "link/ServiceOperation.h"
+#include "run/RunState.h"
+
+namespace krn {
+
+// The standard console's manual furnace buttons. Each raises its own request when it is allowed
+// and, for the chamber, heater and pump, always a status read, so the button's effect shows at
+// once. Nothing manual is done while a program runs.
+class ManualControls {
+public:
+    // Opening is refused while the chamber holds vacuum (3 % or more) or the pump runs.
+    static constexpr std::uint8_t openVacuumLimit = 3;
+
+    ManualControls(FurnaceLink& link, const RunState& run, ServiceOperation& operation,
+                   RequestNotifier& notifier);
+
+    void sbChamberOpenClick();
+    void sbChamberCloseClick();
+    void sbTemperatureClick(); // the heater button `sbMnlHeat`
+    void sbPressureClick();    // the pump button `sbMnlPump`
+    void sbRstClick();
+
+private:
+    bool programRuns() const;
+    void send();
+
+    FurnaceLink& m_link;
+    const RunState& m_run;
+    ServiceOperation& m_operation;
+    RequestNotifier& m_notifier;
+};
+
+} // namespace krn
