@@ -3,7 +3,6 @@
 #include "platform/ClickSound.h"
 
 #include <QAudioDevice>
-#include <QDir>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
@@ -28,16 +27,13 @@ bool QtSoundPlayer::hasOutput() {
 QSoundEffect* QtSoundPlayer::clickEffect() {
     if (m_click)
         return m_click;
-    auto file = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/krn-click-XXXXXX.wav");
-    const std::string wave = clickWaveFile();
-    if (!file->open() ||
-        file->write(wave.data(), static_cast<qint64>(wave.size())) !=
-            static_cast<qint64>(wave.size()) ||
-        !file->flush())
+    auto file = std::make_unique<TemporaryWaveFile>(clickWaveFile(), "krn-click");
+    if (!file->written())
         return nullptr;
     m_clickFile = std::move(file);
     m_click = new QSoundEffect(this);
-    m_click->setSource(QUrl::fromLocalFile(m_clickFile->fileName()));
+    m_click->setSource(
+        QUrl::fromLocalFile(QString::fromStdU16String(m_clickFile->path().u16string())));
     return m_click;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/SoundPlayer.h"
+#include "platform/TemporaryWaveFile.h"
 
 #include <QObject>
-#include <QTemporaryFile>
 #include <memory>
 
 class QSoundEffect;
@@ -27,7 +27,7 @@ private:
     bool hasOutput();
     QSoundEffect* clickEffect();
 
-    std::unique_ptr<QTemporaryFile> m_clickFile;
+    std::unique_ptr<TemporaryWaveFile> m_clickFile;
     QSoundEffect* m_click = nullptr;
     QSoundEffect* m_file = nullptr;
     bool m_outputChecked = false;

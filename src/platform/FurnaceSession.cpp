@@ -1,0 +1,66 @@
+#include "platform/FurnaceSession.h"
+
+#include "platform/HidapiDevice.h"
+
+namespace krn {
+
+FurnaceSession::FurnaceSession(FurnaceSessionParts parts, QObject* parent)
+    : QObject(parent)
+    , m_parts(std::move(parts))
+    , m_hid(std::make_unique<HidapiDevice>())
+    , m_pollTimer(QtTimer::Kind::Repeating, [this] { m_furnace.Timer1Timer(); })
+    , m_searchTimer(QtTimer::Kind::SingleShot, [this] { m_furnace.searchTimeout(); })
+    , m_hotplugTimer(QtTimer::Kind::SingleShot, [this] { m_furnace.hotplugTimeout(); })
+    , m_access(m_driver)
+    , m_furnace(furnaceParts())
+    , m_driver(m_furnace.link(), m_transports, m_parts.log, m_parts.catalogue, m_parts.clock) {
+    m_furnace.setRequestNotifier(&m_driver);
+    m_driver.setRunKindSource([this] { return runKind(m_furnace.run()); });
+    connect(&m_driver, &LinkDriver::statusChanged, this, &FurnaceSession::statusChanged);
+    connect(&m_driver, &LinkDriver::captionChanged, this, &FurnaceSession::captionChanged);
+}
+
+FurnaceSession::~FurnaceSession() {
+    shutdown();
+    m_furnace.setRequestNotifier(nullptr);
+}
+
+FurnaceParts FurnaceSession::furnaceParts() {
+    return {m_transports,    m_parts.clock,        m_parts.catalogue, m_parts.log,
+            m_parts.dialogs, m_parts.sound,        m_access,          m_access,
+            m_access,        m_parts.portDialog,   m_pollTimer,       m_searchTimer,
+            m_hotplugTimer,  m_parts.power,        m_parts.windows,   m_parts.report,
+            m_parts.library, m_parts.currentLayer, m_parts.nightSound};
+}
+
+void FurnaceSession::addSearchPort(const std::string& port) {
+    m_extraPorts.push_back(port);
+    m_access.setExtraPorts(m_extraPorts);
+}
+
+void FurnaceSession::startUp(std::uint32_t pairedSerialNumber,
+                             const std::optional<std::string>& port) {
+    if (m_parts.deviceWatcher)
+        m_parts.deviceWatcher->start(m_furnace.deviceListener());
+    if (port) {
+        m_furnace.setPairedSerialNumber(pairedSerialNumber);
+        if (m_furnace.opener().openComPort(*port))
+            return;
+    }
+    m_furnace.startUp(pairedSerialNumber);
+}
+
+void FurnaceSession::shutdown() {
+    if (m_shutDown)
+        return;
+    m_shutDown = true;
+    m_pollTimer.stop();
+    m_searchTimer.stop();
+    m_hotplugTimer.stop();
+    if (m_parts.deviceWatcher)
+        m_parts.deviceWatcher->stop();
+    m_driver.closeLink(LinkDriver::CloseLog::Quiet);
+    m_parts.power.release();
+}
+
+} // namespace krn
