@@ -1,6 +1,7 @@
 #include "app/tool/Tool.h"
 #include "app/tool/ToolCommand.h"
 #include "programs/ProgramFile.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -39,10 +40,8 @@ protected:
             {"Press", {{"P1", ProgParam::newPressingLayer()}, {"Long", tooLong}}});
         ASSERT_EQ(writeProgramFile(file, content), FileWriteStatus::Ok);
     }
-    void TearDown() override { std::filesystem::remove(file); }
-
-    const std::string file =
-        (std::filesystem::path(::testing::TempDir()) / "krn_program_tool.krn").string();
+    const test::TempFolder folder{"krn_program_tool_"};
+    const std::string file = (folder / "library.krn").string();
 };
 
 TEST_F(ProgramToolTest, jsonIsTheStepProgramTheConsoleSends) {
