@@ -1,16 +1,14 @@
-// krn-console: the composition root. Builds the model and the platform services, creates the
-// windows in their order and runs the application.
+// krn-console: the composition root. Reads the command line, builds the console with the Qt
+// dialogs and sounds, creates the windows in their order and runs the application.
+#include "app/ConsoleComposition.h"
 #include "core/Clock.h"
-#include "core/DataFolders.h"
 #include "core/texts/ConsoleTexts.h"
 #include "platform/AppDataRoot.h"
 #include "platform/QtOperatorDialogs.h"
 #include "platform/QtSoundPlayer.h"
 #include "ui/ConsoleStyle.h"
-#include "ui/ConsoleWindows.h"
 #include "ui/QtText.h"
 #include "ui/ScreenshotRunner.h"
-#include "ui/model/ConsoleModel.h"
 
 #include <QApplication>
 #include <QCommandLineOption>
@@ -23,6 +21,7 @@ namespace {
 
 struct Options {
     std::optional<QString> dataDir;
+    krn::ConsoleOptions console;
     QString screenshotFile;
     QString screenshotWindow;
 };
@@ -32,17 +31,24 @@ Options parseOptions(const QApplication& app) {
     parser.addHelpOption();
     const QCommandLineOption dataDir(
         "data-dir", "Folder for settings, users, logs and telemetry (the program folder).", "DIR");
+    const QCommandLineOption port(
+        "port", "Open this serial port at start-up; the furnace search tries it too.", "PATH");
+    const QCommandLineOption simulate(
+        "simulate", "Start the furnace simulator beside the console and find it.");
     QCommandLineOption screenshot("screenshot", "Save a picture of the screen and quit.", "FILE");
     screenshot.setFlags(QCommandLineOption::HiddenFromHelp);
     QCommandLineOption screenshotWindow("screenshot-window",
                                         "Window to open first: TFormWelcome, TForm1 or TAddMass.",
                                         "NAME", "TFormWelcome");
     screenshotWindow.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOptions({dataDir, screenshot, screenshotWindow});
+    parser.addOptions({dataDir, port, simulate, screenshot, screenshotWindow});
     parser.process(app);
     Options options;
     if (parser.isSet(dataDir))
         options.dataDir = parser.value(dataDir);
+    if (parser.isSet(port))
+        options.console.port = parser.value(port).toStdString();
+    options.console.simulate = parser.isSet(simulate);
     options.screenshotFile = parser.value(screenshot);
     options.screenshotWindow = parser.value(screenshotWindow);
     return options;
@@ -55,6 +61,15 @@ int reportStartFailure(const krn::ConsoleModel& model, const std::exception& err
     return 1;
 }
 
+// The picture is taken once the furnace has told who it is and how it is, so that it shows
+// the connected console; without a furnace it is taken when the wait runs out.
+std::function<bool()> furnaceShown(krn::ConsoleComposition& console) {
+    return [&console] {
+        const krn::FurnaceStatus& status = console.furnace().furnace().status();
+        return status.identified && status.statusReceived && status.modeReceived;
+    };
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -65,21 +80,22 @@ int main(int argc, char* argv[]) {
     const Options options = parseOptions(app);
     krn::applyConsoleStyle();
 
-    const std::filesystem::path programFolder = krn::resolveDataRoot(options.dataDir);
     krn::SystemClock clock;
-    krn::ConsoleModel model(clock, programFolder);
     krn::QtOperatorDialogs dialogs;
     krn::QtSoundPlayer sound;
+    krn::ConsoleComposition console(clock, krn::resolveDataRoot(options.dataDir), dialogs, sound,
+                                    options.console);
     try {
-        krn::createFolder(programFolder);
-        krn::ConsoleWindows windows(model, dialogs, sound);
-        windows.show();
+        console.createWindows();
+        console.windows().show();
+        console.startFurnace();
         if (!options.screenshotFile.isEmpty())
-            krn::scheduleScreenshot(windows, options.screenshotWindow, options.screenshotFile);
+            krn::scheduleScreenshot(console.windows(), options.screenshotWindow,
+                                    options.screenshotFile, furnaceShown(console));
         const int result = QApplication::exec();
-        windows.shutdown();
+        console.shutdown();
         return result;
     } catch (const std::exception& error) {
-        return reportStartFailure(model, error);
+        return reportStartFailure(console.model(), error);
     }
 }

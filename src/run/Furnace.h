@@ -116,7 +116,7 @@ public:
     const ProgrammingSession& programming() const { return m_programming; }
 
     // A firing or pressing program runs: the consoles refuse to close and lock the library.
-    bool programRuns() const { return m_run.has(FiringRun) || m_run.has(PressingRun); }
+    bool programRuns() const { return krn::programRuns(m_run); }
 
 private:
     // LinkObserver

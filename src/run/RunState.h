@@ -36,6 +36,11 @@ struct RunState {
     constexpr void clear(RunFlag flag) { runFlags = static_cast<std::uint8_t>(runFlags & ~flag); }
 };
 
+// A firing or pressing program runs: the consoles refuse to close and lock the library.
+constexpr bool programRuns(const RunState& run) {
+    return run.has(FiringRun) || run.has(PressingRun);
+}
+
 // The kind of program running, as the reply decoder needs it for the hold zones.
 constexpr RunKind runKind(const RunState& run) {
     if (run.has(FiringRun))

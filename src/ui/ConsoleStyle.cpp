@@ -14,6 +14,11 @@ QColor colorFromBgr(std::uint32_t bgr) {
                   static_cast<int>((bgr >> 16) & 0xFFu));
 }
 
+void paintBackground(QWidget& window, std::uint32_t bgr) {
+    window.setStyleSheet(QStringLiteral("*#%1 { background: %2; }")
+                             .arg(window.objectName(), colorFromBgr(bgr).name()));
+}
+
 // Colours: the console background is the light blue the furnace consoles have always used
 // (0xFFF7EA as a 0x00BBGGRR value); surfaces are white, the accent a calm deep blue.
 QString consoleStyleSheet() {

@@ -4,20 +4,31 @@
 #include "link/OperatorDialogs.h"
 #include "ui/model/ConsoleModel.h"
 
+#include <QTimer>
+#include <array>
+#include <chrono>
+#include <cstdint>
 #include <memory>
 
 namespace krn {
 
+class ConsoleReactions;
+class FurnaceSession;
 class TFormWelcome;
 class TForm1;
 class TQForm;
 
 // The three top-level windows, created in their fixed order (welcome, quick console, standard
-// console), wired to each other and kept to the end of the application.
+// console), wired to each other and to the furnace, and kept to the end of the application.
+// On a fixed display tick they show the furnace's state from the model; they never redraw per
+// received reply.
 class ConsoleWindows {
 public:
+    static constexpr std::chrono::milliseconds displayTick{250};
+
     // Throws FolderCreationError when the users or the log folder cannot be created.
-    ConsoleWindows(ConsoleModel& model, OperatorDialogs& dialogs, SoundPlayer& sound);
+    ConsoleWindows(ConsoleModel& model, FurnaceSession& furnace, ConsoleReactions& reactions,
+                   OperatorDialogs& dialogs, SoundPlayer& sound);
     ~ConsoleWindows();
 
     TFormWelcome& welcome() { return *m_welcome; }
@@ -28,11 +39,20 @@ public:
     void show();
     // The end of the application: the standard console's shutdown, once.
     void shutdown();
+    // What the display tick does: every window shows the furnace as the model has it now.
+    void refresh();
 
 private:
+    void paintStandbyBackgrounds();
+
+    FurnaceSession& m_furnace;
+    ConsoleReactions& m_reactions;
     std::unique_ptr<TFormWelcome> m_welcome;
     std::unique_ptr<TQForm> m_quick;
     std::unique_ptr<TForm1> m_console;
+    QTimer m_displayTick;
+    // The background last painted on the welcome window and the quick console; 0 before.
+    std::array<std::uint32_t, 2> m_painted{};
 };
 
 } // namespace krn

@@ -16,6 +16,9 @@ namespace {
 
 // Time for the window system to map, lay out and paint a window.
 constexpr int settleMs = 900;
+// How often and how long the console is watched for being ready.
+constexpr int readyCheckMs = 100;
+constexpr int readyWaitMs = 30000;
 
 QPixmap screenPicture() {
     if (QScreen* screen = QApplication::primaryScreen()) {
@@ -36,17 +39,33 @@ void saveAndQuit(const QString& file) {
     QApplication::exit(saved ? 0 : 1);
 }
 
+// Calls `then` as soon as `ready` holds, checking every tenth of a second, or when the wait runs
+// out.
+void whenReady(std::function<bool()> ready, int waitedMs, std::function<void()> then) {
+    if (!ready || ready() || waitedMs >= readyWaitMs) {
+        then();
+        return;
+    }
+    QTimer::singleShot(readyCheckMs, qApp,
+                       [ready = std::move(ready), waitedMs, then = std::move(then)]() mutable {
+                           whenReady(std::move(ready), waitedMs + readyCheckMs, std::move(then));
+                       });
+}
+
 } // namespace
 
-void scheduleScreenshot(ConsoleWindows& windows, const QString& windowName, const QString& file) {
+void scheduleScreenshot(ConsoleWindows& windows, const QString& windowName, const QString& file,
+                        std::function<bool()> ready) {
     TForm1& console = windows.console();
-    QTimer::singleShot(settleMs, qApp, [&console, windowName, file] {
-        if (windowName == "TForm1" || windowName == "TAddMass")
-            console.mmStandardModeClick();
-        // The entry dialog runs its own modal loop, so the picture is taken from inside it.
-        QTimer::singleShot(settleMs, qApp, [file] { saveAndQuit(file); });
-        if (windowName == "TAddMass")
-            console.mmSerialNumberClick();
+    whenReady(std::move(ready), 0, [&console, windowName, file] {
+        QTimer::singleShot(settleMs, qApp, [&console, windowName, file] {
+            if (windowName == "TForm1" || windowName == "TAddMass")
+                console.mmStandardModeClick();
+            // The entry dialog runs its own modal loop, so the picture is taken from inside it.
+            QTimer::singleShot(settleMs, qApp, [file] { saveAndQuit(file); });
+            if (windowName == "TAddMass")
+                console.mmSerialNumberClick();
+        });
     });
 }
 

@@ -1,6 +1,7 @@
 #include "ui/StatusLine.h"
 
 #include <QLabel>
+#include <algorithm>
 
 namespace krn {
 
@@ -8,6 +9,8 @@ namespace {
 
 // The first four panels have the widths the link and the run give them; the last takes the rest.
 constexpr std::array<int, StatusLine::panelCount - 1> initialWidths{170, 150, 60, 90};
+// Room the style gives a panel around its text (padding and the divider).
+constexpr int textPadding = 24;
 
 } // namespace
 
@@ -36,6 +39,15 @@ QString StatusLine::panelText(int panel) const {
 
 void StatusLine::setPanelWidth(int panel, int width) {
     m_panels.at(panel)->setFixedWidth(width);
+}
+
+void StatusLine::showFitted(int panel, const QString& text, int minimumWidth) {
+    QLabel* label = m_panels.at(panel);
+    label->setText(text);
+    const QMargins margins = label->contentsMargins();
+    const int needed = label->fontMetrics().horizontalAdvance(text) + margins.left() +
+                       margins.right() + 2 * label->margin() + textPadding;
+    label->setFixedWidth(std::max(minimumWidth, needed));
 }
 
 } // namespace krn

@@ -20,6 +20,8 @@ public:
     void setPanelText(int panel, const QString& text);
     QString panelText(int panel) const;
     void setPanelWidth(int panel, int width);
+    // Sets the text and widens the panel to show it whole, never below `minimumWidth`.
+    void showFitted(int panel, const QString& text, int minimumWidth);
 
 private:
     std::array<QLabel*, panelCount> m_panels{};

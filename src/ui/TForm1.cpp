@@ -3,6 +3,7 @@
 #include "core/LanguageSwitch.h"
 #include "core/texts/ConsoleTexts.h"
 #include "core/texts/ConsoleWindowTexts.h"
+#include "platform/FurnaceSession.h"
 #include "ui/ConsoleStyle.h"
 #include "ui/MessageMemo.h"
 #include "ui/ParameterPages.h"
@@ -13,7 +14,6 @@
 #include "ui/TQForm.h"
 #include "ui/model/ConsoleCommands.h"
 #include "ui/model/ConsoleStartup.h"
-#include "ui/model/RunFlags.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -30,10 +30,11 @@ namespace krn {
 
 namespace t = texts::form1;
 
-TForm1::TForm1(ConsoleModel& model, OperatorDialogs& dialogs, SoundPlayer& sound, TQForm& quick,
-               QWidget* parent)
+TForm1::TForm1(ConsoleModel& model, FurnaceSession& furnace, OperatorDialogs& dialogs,
+               SoundPlayer& sound, TQForm& quick, QWidget* parent)
     : QMainWindow(parent)
     , m_model(model)
+    , m_furnace(furnace)
     , m_dialogs(dialogs)
     , m_sound(sound)
     , m_quick(quick) {
@@ -45,9 +46,9 @@ TForm1::TForm1(ConsoleModel& model, OperatorDialogs& dialogs, SoundPlayer& sound
     buildCentral();
     m_statusLine = new StatusLine(this);
     setStatusBar(m_statusLine);
+    connectFurnace();
     m_statusLine->setPanelText(0, qtext(m_model.catalogue, texts::console::noFurnace));
 
-    m_model.runFlags = 0;
     m_memo->clear();
     m_pages->showFiringPage();
     m_pages->setFiringFieldsEnabled(false);
@@ -82,7 +83,7 @@ void TForm1::buildCentral() {
     m_lblMessages->setObjectName("lblMessages");
     m_lblMessages->setProperty("role", "panelTitle");
     m_memo = new MessageMemo(m_model.log, lower);
-    lowerColumn->addWidget(m_lblMessages);
+    lowerColumn->addLayout(buildMessagesRow(lower));
     lowerColumn->addWidget(m_memo, 1);
 
     auto* splitter = new QSplitter(Qt::Vertical, central);
@@ -104,6 +105,7 @@ void TForm1::ReLanguageForm1() {
     m_pages->relabelCaptions();
     m_programPanel->relabel();
     m_lblMessages->setText(qtext(m_model.catalogue, t::lblMessages));
+    relabelFurnaceControls();
 }
 
 void TForm1::tickLanguage() {
@@ -158,18 +160,21 @@ void TForm1::mmStandardModeClick() {
 }
 
 void TForm1::mmNightModeClick() {
-    runNightModeCommand(m_model, m_dialogs, [this] { emit nightModeRequested(); });
+    runNightModeCommand(m_model, m_furnace.furnace().status(), m_dialogs,
+                        [this] { emit nightModeRequested(); });
 }
 
 void TForm1::mmVersionClick() {
-    showFurnaceVersion(m_model, m_dialogs);
+    showFurnaceVersion(m_model, m_furnace.furnace().status(), m_dialogs);
 }
 
 void TForm1::mmSerialNumberClick() {
     const auto typed =
         entryDialog().ask(EntryMode::SerialNumber, std::to_string(m_model.pairedSerialNumber));
-    if (typed)
-        applyPairing(m_model, *typed);
+    if (!typed)
+        return;
+    applyPairing(m_model, *typed);
+    m_furnace.furnace().setPairedSerialNumber(m_model.pairedSerialNumber);
 }
 
 void TForm1::mmAbout1Click() {
@@ -198,6 +203,7 @@ void TForm1::FormDestroy() {
     if (m_destroyed)
         return;
     m_destroyed = true;
+    m_furnace.shutdown();
     shutdownConsole(m_model, m_dialogs);
 }
 
@@ -217,7 +223,7 @@ void TForm1::showEvent(QShowEvent* event) {
 void TForm1::FormShow() {
     tickLanguage();
     ReLanguageForm1();
-    m_programPanel->setListsEnabled(!runInProgress(m_model.runFlags));
+    m_programPanel->setListsEnabled(!m_furnace.furnace().programRuns());
     for (const char* name : {"sbStartPrg", "sbTemperature", "sbPressure"})
         m_speedButtons.value(name)->setEnabled(true);
     for (const char* name : {"mmService", "mmOffice", "mmProgram"})
@@ -232,17 +238,13 @@ void TForm1::changeEvent(QEvent* event) {
 
 void TForm1::FormActivate() {
     m_model.activeScreen = ActiveScreen::Standard;
-    if (m_shownColour != m_model.windowColour) {
-        m_shownColour = m_model.windowColour;
-        setStyleSheet(QStringLiteral("QMainWindow#TForm1 { background: %1; }")
-                          .arg(colorFromBgr(m_shownColour).name()));
-    }
+    applyBackground();
     if (!isMaximized())
         showMaximizedOnScreen(*this);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (refuseCloseDuringRun(m_model, m_dialogs)) {
+    if (refuseCloseDuringRun(m_model, m_furnace.furnace().run(), m_dialogs)) {
         event->ignore();
         return;
     }

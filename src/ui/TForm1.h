@@ -9,12 +9,15 @@
 #include <memory>
 
 class QAction;
+class QHBoxLayout;
 class QLabel;
+class QPushButton;
 class QMenu;
 class QToolButton;
 
 namespace krn {
 
+class FurnaceSession;
 class MessageMemo;
 class ParameterPages;
 class ProgramPanel;
@@ -29,8 +32,8 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     // Throws FolderCreationError when the log folder cannot be created.
-    TForm1(ConsoleModel& model, OperatorDialogs& dialogs, SoundPlayer& sound, TQForm& quick,
-           QWidget* parent = nullptr);
+    TForm1(ConsoleModel& model, FurnaceSession& furnace, OperatorDialogs& dialogs,
+           SoundPlayer& sound, TQForm& quick, QWidget* parent = nullptr);
     ~TForm1() override;
 
     void ReLanguageForm1();
@@ -55,6 +58,17 @@ public:
 
     // The shared entry dialog, made at its first use.
     TAddMass& entryDialog();
+
+    // The furnace buttons and the send button (and its menu item).
+    void sbChamberOpenClick();
+    void sbChamberCloseClick();
+    void sbTemperatureClick(); // `sbMnlHeat`
+    void sbPressureClick();    // `sbMnlPump`
+    void sbRstClick();
+    void btnSendClick();
+    // The display tick: the status line, the temperature and pump captions, the chamber and
+    // packet-error labels, the send button and the background show the furnace as it is now.
+    void refreshFurnaceViews();
 
     QAction* menuItem(const QString& name) const { return m_menuItems.value(name); }
     QToolButton* speedButton(const QString& name) const { return m_speedButtons.value(name); }
@@ -90,7 +104,16 @@ private:
     void FormShow();
     void FormActivate();
 
+    QHBoxLayout* buildMessagesRow(QWidget* parent);
+    void connectFurnace();
+    void relabelFurnaceControls();
+    void showStatusPanels();
+    void showSendEnabled();
+    std::uint32_t backgroundColour() const;
+    void applyBackground();
+
     ConsoleModel& m_model;
+    FurnaceSession& m_furnace;
     OperatorDialogs& m_dialogs;
     SoundPlayer& m_sound;
     TQForm& m_quick;
@@ -101,6 +124,9 @@ private:
     ProgramPanel* m_programPanel = nullptr;
     ParameterPages* m_pages = nullptr;
     QLabel* m_lblMessages = nullptr;
+    QLabel* m_lblChamber = nullptr;
+    QLabel* m_lblPacketErr = nullptr;
+    QPushButton* m_btnSend = nullptr;
     MessageMemo* m_memo = nullptr;
     StatusLine* m_statusLine = nullptr;
     TAddMass* m_entryDialog = nullptr;

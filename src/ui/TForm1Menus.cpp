@@ -157,6 +157,8 @@ void TForm1::buildMenus() {
     addItem(pairing, "mmSerialNumber");
     addItem(settings, "mmProgram");
     addItem(settings, "mmServer");
+    settings->addSeparator();
+    addItem(settings, "mmSend");
     connect(settings, &QMenu::aboutToShow, this, &TForm1::settingsMenuOpened);
 
     QMenu* help = addMenu(bar, "mmHelp1");

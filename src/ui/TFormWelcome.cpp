@@ -34,9 +34,11 @@ QLabel* styledLabel(QWidget* parent, const char* name, int pointSize, bool bold)
 
 } // namespace
 
-TFormWelcome::TFormWelcome(ConsoleModel& model, OperatorDialogs& dialogs, QWidget* parent)
+TFormWelcome::TFormWelcome(ConsoleModel& model, const Furnace& furnace, OperatorDialogs& dialogs,
+                           QWidget* parent)
     : QMainWindow(parent)
     , m_model(model)
+    , m_furnace(furnace)
     , m_dialogs(dialogs)
     , m_previous(startWelcome(model)) {
     setObjectName("TFormWelcome");
@@ -133,7 +135,7 @@ void TFormWelcome::changeEvent(QEvent* event) {
 // The welcome window is the application: closing it ends the program, but never while a program
 // runs on the furnace.
 void TFormWelcome::closeEvent(QCloseEvent* event) {
-    if (refuseCloseDuringRun(m_model, m_dialogs)) {
+    if (refuseCloseDuringRun(m_model, m_furnace.run(), m_dialogs)) {
         event->ignore();
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/OperatorDialogs.h"
+#include "run/Furnace.h"
 #include "ui/model/ConsoleModel.h"
 #include "ui/model/ConsoleStartup.h"
 
@@ -18,7 +19,8 @@ class TFormWelcome : public QMainWindow {
 public:
     // Creates the users folder and takes the last language; throws FolderCreationError when the
     // users folder cannot be created.
-    TFormWelcome(ConsoleModel& model, OperatorDialogs& dialogs, QWidget* parent = nullptr);
+    TFormWelcome(ConsoleModel& model, const Furnace& furnace, OperatorDialogs& dialogs,
+                 QWidget* parent = nullptr);
 
     void ReLangWForm();
 
@@ -34,6 +36,7 @@ private:
     QWidget* buildCard();
 
     ConsoleModel& m_model;
+    const Furnace& m_furnace;
     OperatorDialogs& m_dialogs;
     PreviousLogin m_previous;
     QAction* m_russian = nullptr;

@@ -16,9 +16,11 @@
 
 namespace krn {
 
-TQForm::TQForm(ConsoleModel& model, OperatorDialogs& dialogs, QWidget* parent)
+TQForm::TQForm(ConsoleModel& model, const Furnace& furnace, OperatorDialogs& dialogs,
+               QWidget* parent)
     : QMainWindow(parent)
     , m_model(model)
+    , m_furnace(furnace)
     , m_dialogs(dialogs) {
     setObjectName("TQForm");
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -74,7 +76,7 @@ void TQForm::ReLanguage() {
 
 // Closing the quick console only hides it; the welcome window is then in front again.
 void TQForm::closeEvent(QCloseEvent* event) {
-    if (refuseCloseDuringRun(m_model, m_dialogs)) {
+    if (refuseCloseDuringRun(m_model, m_furnace.run(), m_dialogs)) {
         event->ignore();
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/OperatorDialogs.h"
+#include "run/Furnace.h"
 #include "ui/model/ConsoleModel.h"
 
 #include <QMainWindow>
@@ -16,7 +17,8 @@ namespace krn {
 class TQForm : public QMainWindow {
     Q_OBJECT
 public:
-    TQForm(ConsoleModel& model, OperatorDialogs& dialogs, QWidget* parent = nullptr);
+    TQForm(ConsoleModel& model, const Furnace& furnace, OperatorDialogs& dialogs,
+           QWidget* parent = nullptr);
 
     // Ticks the language item of the current language (the standard console does this on show).
     void tickLanguage(Language language);
@@ -31,6 +33,7 @@ protected:
 
 private:
     ConsoleModel& m_model;
+    const Furnace& m_furnace;
     OperatorDialogs& m_dialogs;
     QAction* m_russian = nullptr;
     QAction* m_english = nullptr;

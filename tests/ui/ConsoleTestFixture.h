@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ConsoleComposition.h"
 #include "core/SoundPlayer.h"
 #include "support/FakeClock.h"
 #include "ui/ConsoleWindows.h"
@@ -7,7 +8,6 @@
 #include "ui/model/ConsoleModel.h"
 
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace krn::test {
 
@@ -21,21 +21,27 @@ public:
     int clicks = 0;
 };
 
-// The three windows on a fresh program folder, with scripted dialogs and a counting sound.
+// The console composed as main composes it, on a fresh program folder, with scripted dialogs and
+// a counting sound; the furnace is not searched for unless a test starts it.
 class ConsoleTestFixture : public ::testing::Test {
 protected:
     // Settings written before the windows are created, as an earlier run would have left them.
     void writeSetting(const char* section, const char* key, const char* value) {
         ASSERT_TRUE(model.consoleParameters.writeString(section, key, value));
     }
-    void start() { windows = std::make_unique<ConsoleWindows>(model, dialogs, sound); }
+    void start() {
+        composition.createWindows();
+        windows = &composition.windows();
+    }
+    Furnace& furnace() { return composition.furnace().furnace(); }
 
     UiTempFolder folder;
     FakeClock clock;
-    ConsoleModel model{clock, folder.path()};
     ScriptedDialogs dialogs;
     CountingSound sound;
-    std::unique_ptr<ConsoleWindows> windows;
+    ConsoleComposition composition{clock, folder.path(), dialogs, sound};
+    ConsoleModel& model = composition.model();
+    ConsoleWindows* windows = nullptr;
 };
 
 } // namespace krn::test

@@ -7,7 +7,6 @@
 #include "ui/StatusLine.h"
 #include "ui/TFormWelcome.h"
 #include "ui/TQForm.h"
-#include "ui/model/RunFlags.h"
 
 #include <QAction>
 #include <QApplication>
@@ -255,14 +254,14 @@ TEST_F(TForm1Test, closingDuringARunIsRefusedWithAMessage) {
     TForm1& console = windows->console();
     console.mmStandardModeClick();
     ASSERT_TRUE(console.isVisible());
-    model.runFlags = runflag::FiringRun;
+    furnace().run().set(FiringRun);
     console.findChild<QAction*>("mmExit")->trigger();
     EXPECT_TRUE(console.isVisible());
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].caption, "Внимание");
     EXPECT_EQ(dialogs.shown[0].text, "Идёт выполнение программы!");
 
-    model.runFlags = 0;
+    furnace().run().clear(FiringRun);
     console.findChild<QToolButton*>("sbExit")->click();
     EXPECT_FALSE(console.isVisible());
     EXPECT_EQ(dialogs.shown.size(), 1u);
@@ -312,7 +311,7 @@ TEST_F(TForm1Test, nightModeAndVersionBeforeAFurnaceAnswersShowTheUnknownModel) 
 
 TEST_F(TForm1Test, nightModeYesOnAGrandeAsksTheLinkForNightMode) {
     start();
-    model.furnace.modelCode = 15;
+    furnace().link().status().modelCode = 15;
     dialogs.answers = {DialogAnswer::Yes};
     int requests = 0;
     QObject::connect(&windows->console(), &TForm1::nightModeRequested, [&requests] { ++requests; });

@@ -30,6 +30,11 @@ inline constexpr TextPair aboutText{
     "pressing programs, furnace link, running and watching programs, service "
     "procedures.\n\n© «Kestor»"};
 
+// The end-of-program report cannot be printed by this console yet; the operator's Yes is
+// answered in the message log rather than silently dropped.
+inline constexpr TextPair reportPrintingUnavailable{" Печать отчёта пока недоступна.",
+                                                    " Report printing is not available yet."};
+
 // The language items of the menus; each shows its language's own name in both languages.
 inline constexpr TextPair russianItem{"&Русский", "&Русский"};
 inline constexpr TextPair englishItem{"&English", "&English"};

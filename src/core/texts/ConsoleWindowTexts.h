@@ -104,4 +104,7 @@ inline constexpr TextPair lblLayer{"Слой [X]", "Layer [X]"};
 inline constexpr TextPair lblParameters{"Параметры [N]", "Parameters [N]"};
 inline constexpr TextPair lblMessages{"Сообщения", "Messages"};
 
+// The send button that programs the controller with the library, and its menu item.
+inline constexpr TextPair btnSend{"прогр ПУ", "progr CC"};
+
 } // namespace krn::texts::form1

@@ -3,7 +3,6 @@
 #include "core/texts/ConsoleTexts.h"
 #include "link/FurnaceViews.h"
 #include "ui/model/ConsoleSettings.h"
-#include "ui/model/RunFlags.h"
 
 #include <cstdio>
 #include <utility>
@@ -52,19 +51,20 @@ std::string furnaceVersionText(const FurnaceStatus& furnace) {
     return text;
 }
 
-void showFurnaceVersion(const ConsoleModel& model, OperatorDialogs& dialogs) {
-    inform(dialogs, furnaceModelName(model.catalogue, model.furnace.modelCode),
-           furnaceVersionText(model.furnace));
+void showFurnaceVersion(const ConsoleModel& model, const FurnaceStatus& furnace,
+                        OperatorDialogs& dialogs) {
+    inform(dialogs, furnaceModelName(model.catalogue, furnace.modelCode),
+           furnaceVersionText(furnace));
 }
 
 bool nightModeAvailable(std::uint8_t modelCode) {
     return modelCode >= firstModelWithNightMode;
 }
 
-void runNightModeCommand(const ConsoleModel& model, OperatorDialogs& dialogs,
-                         const std::function<void()>& enterNightMode) {
+void runNightModeCommand(const ConsoleModel& model, const FurnaceStatus& furnace,
+                         OperatorDialogs& dialogs, const std::function<void()>& enterNightMode) {
     const MessageCatalogue& catalogue = model.catalogue;
-    if (!nightModeAvailable(model.furnace.modelCode)) {
+    if (!nightModeAvailable(furnace.modelCode)) {
         inform(dialogs, catalogue.str(texts::console::attention),
                catalogue.str(texts::console::nightModeModels));
         return;
@@ -79,8 +79,9 @@ void applyPairing(ConsoleModel& model, std::string_view typedSerialNumber) {
     settings::writePairedSerialNumber(model.consoleParameters, model.pairedSerialNumber);
 }
 
-bool refuseCloseDuringRun(const ConsoleModel& model, OperatorDialogs& dialogs) {
-    if (!runInProgress(model.runFlags))
+bool refuseCloseDuringRun(const ConsoleModel& model, const RunState& run,
+                          OperatorDialogs& dialogs) {
+    if (!programRuns(run))
         return false;
     inform(dialogs, model.catalogue.str(texts::console::attention),
            model.catalogue.str(texts::console::programInProgress), DialogIcon::Stop);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "link/FurnaceStatus.h"
 #include "link/OperatorDialogs.h"
+#include "run/RunState.h"
 #include "ui/model/ConsoleModel.h"
 
 #include <cstdint>
@@ -19,21 +21,22 @@ std::string furnaceModelName(const MessageCatalogue& catalogue, std::uint8_t mod
 // one, the serial number.
 std::string furnaceVersionText(const FurnaceStatus& furnace);
 // "Version": an information box titled with the model's name.
-void showFurnaceVersion(const ConsoleModel& model, OperatorDialogs& dialogs);
+void showFurnaceVersion(const ConsoleModel& model, const FurnaceStatus& furnace,
+                        OperatorDialogs& dialogs);
 
 // Night (stand-by) mode exists on model codes 15 and above.
 bool nightModeAvailable(std::uint8_t modelCode);
 // "NightMode": on models that have it, asks and on Yes calls enterNightMode (which queues the
 // close-chamber and night-mode requests); on older models explains why not.
-void runNightModeCommand(const ConsoleModel& model, OperatorDialogs& dialogs,
-                         const std::function<void()>& enterNightMode);
+void runNightModeCommand(const ConsoleModel& model, const FurnaceStatus& furnace,
+                         OperatorDialogs& dialogs, const std::function<void()>& enterNightMode);
 
 // Pairing: takes the typed serial number (out-of-range values unpair) and stores it.
 void applyPairing(ConsoleModel& model, std::string_view typedSerialNumber);
 
 // Closing a console while a firing or pressing program runs is refused with an error box;
 // returns true when the close must be cancelled.
-bool refuseCloseDuringRun(const ConsoleModel& model, OperatorDialogs& dialogs);
+bool refuseCloseDuringRun(const ConsoleModel& model, const RunState& run, OperatorDialogs& dialogs);
 
 // The console's part of the end of the application: the closing log line, then the offer to
 // save a modified program library.

@@ -4,7 +4,6 @@
 #include "core/IniFile.h"
 #include "core/MessageCatalogue.h"
 #include "core/MessageLog.h"
-#include "link/FurnaceStatus.h"
 #include "programs/IniProgramSettings.h"
 #include "programs/ProgramModel.h"
 
@@ -49,7 +48,6 @@ struct ConsoleModel {
     // The logged-in user's settings file; none until someone logs in.
     std::optional<IniFile> userParameters;
 
-    FurnaceStatus furnace;
     // Serial number of the furnace this console is paired with; 0 = any furnace.
     std::uint32_t pairedSerialNumber = 0;
     std::uint8_t runFlags = 0;

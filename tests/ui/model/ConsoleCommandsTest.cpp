@@ -3,7 +3,6 @@
 #include "core/TextEncoding.h"
 #include "support/FakeClock.h"
 #include "ui/UiTestSupport.h"
-#include "ui/model/RunFlags.h"
 
 #include <gtest/gtest.h>
 
@@ -15,31 +14,32 @@ protected:
     void SetUp() override { std::filesystem::create_directories(model.paths.logs); }
 
     void identify(std::uint8_t modelCode) {
-        model.furnace.identified = true;
-        model.furnace.modelCode = modelCode;
-        model.furnace.firmwareMajor = 2;
-        model.furnace.firmwareMinor = 7;
-        model.furnace.buildDay = 3;
-        model.furnace.buildMonth = 9;
-        model.furnace.buildYear = 21;
-        model.furnace.serialNumber = 4521;
+        furnace.identified = true;
+        furnace.modelCode = modelCode;
+        furnace.firmwareMajor = 2;
+        furnace.firmwareMinor = 7;
+        furnace.buildDay = 3;
+        furnace.buildMonth = 9;
+        furnace.buildYear = 21;
+        furnace.serialNumber = 4521;
     }
 
     test::UiTempFolder folder;
     test::FakeClock clock;
     ConsoleModel model{clock, folder.path()};
+    FurnaceStatus furnace;
     test::ScriptedDialogs dialogs;
 };
 
 TEST_F(ConsoleCommandsTest, versionTextShowsTheSerialNumberFromModel21On) {
     identify(20);
-    EXPECT_EQ(furnaceVersionText(model.furnace), "v: 2.07\n3/09/2021");
+    EXPECT_EQ(furnaceVersionText(furnace), "v: 2.07\n3/09/2021");
     identify(21);
-    EXPECT_EQ(furnaceVersionText(model.furnace), "v: 2.07\n3/09/2021\nSN: 004521");
+    EXPECT_EQ(furnaceVersionText(furnace), "v: 2.07\n3/09/2021\nSN: 004521");
 }
 
 TEST_F(ConsoleCommandsTest, versionBoxBeforeTheFurnaceAnswersNamesModelZeroAsUnknown) {
-    showFurnaceVersion(model, dialogs);
+    showFurnaceVersion(model, furnace, dialogs);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].caption, "Неизвестный тип печи (id=0).");
     EXPECT_EQ(dialogs.shown[0].text, "v: 0.00\n0/00/2000");
@@ -49,7 +49,7 @@ TEST_F(ConsoleCommandsTest, versionBoxBeforeTheFurnaceAnswersNamesModelZeroAsUnk
 TEST_F(ConsoleCommandsTest, versionBoxIsTitledWithTheModelName) {
     identify(15);
     model.catalogue.setLanguageIndex(Language::English);
-    showFurnaceVersion(model, dialogs);
+    showFurnaceVersion(model, furnace, dialogs);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].caption, "KRN 2.0 GRANDE");
 }
@@ -70,11 +70,11 @@ TEST_F(ConsoleCommandsTest, nightModeIsOfferedFromModel15On) {
         {26, DialogAnswer::Yes, true, "Перейти в Ночной режим?"},
     };
     for (const NightCase& c : cases) {
-        model.furnace.modelCode = c.modelCode;
+        furnace.modelCode = c.modelCode;
         dialogs.shown.clear();
         dialogs.answers = {c.answer};
         bool requested = false;
-        runNightModeCommand(model, dialogs, [&requested] { requested = true; });
+        runNightModeCommand(model, furnace, dialogs, [&requested] { requested = true; });
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].caption, "Внимание");
         EXPECT_EQ(dialogs.shown[0].text, c.text) << "model " << int(c.modelCode);
@@ -97,17 +97,16 @@ struct CloseCase {
 };
 
 TEST_F(ConsoleCommandsTest, closingIsRefusedOnlyWhileAFiringOrPressingRuns) {
-    const CloseCase cases[] = {{0, false},
-                               {runflag::FiringRun, true},
-                               {runflag::PressingRun, true},
-                               {runflag::CyclicRun, false},
-                               {runflag::EndSoundPending, false},
-                               {runflag::FiringRun | runflag::CyclicRun, true}};
+    const CloseCase cases[] = {
+        {0, false},         {FiringRun, true},        {PressingRun, true},
+        {CyclicRun, false}, {EndSoundPending, false}, {FiringRun | CyclicRun, true}};
     model.catalogue.setLanguageIndex(Language::English);
     for (const CloseCase& c : cases) {
-        model.runFlags = c.runFlags;
+        RunState run;
+        run.runFlags = c.runFlags;
         dialogs.shown.clear();
-        EXPECT_EQ(refuseCloseDuringRun(model, dialogs), c.refused) << "flags " << int(c.runFlags);
+        EXPECT_EQ(refuseCloseDuringRun(model, run, dialogs), c.refused)
+            << "flags " << int(c.runFlags);
         ASSERT_EQ(dialogs.shown.size(), c.refused ? 1u : 0u);
         if (c.refused) {
             EXPECT_EQ(dialogs.shown[0].caption, "Attention");

@@ -1,0 +1,108 @@
+#include "app/ConsoleComposition.h"
+
+#include "core/DataFolders.h"
+#include "platform/AppDataRoot.h"
+#include "platform/ChimeSound.h"
+#include "platform/WatchServices.h"
+#include "ui/TForm1.h"
+#include "ui/TfSelPort.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QStandardPaths>
+
+namespace krn {
+
+std::filesystem::path simulatorLinkPath(const std::filesystem::path& programFolder) {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    const QByteArray root = toQString(std::filesystem::absolute(programFolder)).toUtf8();
+    const QString tag = QString::fromLatin1(
+        QCryptographicHash::hash(root, QCryptographicHash::Sha1).toHex().left(12));
+    return toPath(folder + QStringLiteral("/krn-furnace-sim-") + tag);
+}
+
+ConsoleComposition::ConsoleComposition(const Clock& clock,
+                                       const std::filesystem::path& programFolder,
+                                       OperatorDialogs& dialogs, SoundPlayer& sound,
+                                       ConsoleOptions options)
+    : m_model(clock, programFolder)
+    , m_dialogs(dialogs)
+    , m_sound(sound)
+    , m_options(std::move(options))
+    , m_simulatorLink(simulatorLinkPath(programFolder))
+    , m_chime(chimeWaveFile(), QStringLiteral("krn-chime"))
+    , m_reactions(m_model, m_model.programs)
+    , m_portDialog([this] {
+        TfSelPort::Hooks hooks{
+            [this](Language language) { m_windows->console().switchLanguage(language); },
+            [this] {
+                m_furnace.furnace().poll().resetSearchCounts();
+            }};
+        return std::make_unique<TfSelPort>(m_model.catalogue, m_furnace.furnace().session(),
+                                           m_portLister, std::move(hooks));
+    })
+    , m_deviceWatcher(makeDeviceWatcher())
+    , m_power(makePowerGuard(m_model.catalogue, [this] { return m_furnace.driver().isOpen(); }))
+    , m_furnace({m_model.clock, m_model.catalogue, m_model.log, m_dialogs, m_sound, m_portDialog,
+                 m_reactions, m_reactions, m_model.programs.library(),
+                 [this]() -> const ProgParam& { return m_model.programs.currentLayer(); },
+                 m_chime.path(), *m_power, m_deviceWatcher.get()}) {
+    QObject::connect(&m_simulator, &SimulatorProcess::ended, &m_furnace,
+                     [this] { m_model.log.add(SimulatorProcess::endedText(m_model.catalogue)); });
+}
+
+ConsoleComposition::~ConsoleComposition() {
+    shutdown();
+}
+
+void ConsoleComposition::start() {
+    createWindows();
+    startFurnace();
+}
+
+void ConsoleComposition::createWindows() {
+    createFolder(m_model.paths.root);
+    m_windows =
+        std::make_unique<ConsoleWindows>(m_model, m_furnace, m_reactions, m_dialogs, m_sound);
+}
+
+void ConsoleComposition::startFurnace() {
+    if (m_options.port)
+        addSearchPort(*m_options.port);
+    if (m_options.simulate)
+        startSimulator();
+    m_furnace.startUp(m_model.pairedSerialNumber, m_options.port);
+}
+
+void ConsoleComposition::startSimulator() {
+    const QString program = m_options.simulatorProgram.isEmpty()
+                                ? SimulatorProcess::besideApplication()
+                                : m_options.simulatorProgram;
+    QStringList arguments{QStringLiteral("--link"), toQString(m_simulatorLink)};
+    arguments += m_options.simulatorArguments;
+    if (!m_simulator.start(program, arguments)) {
+        m_model.log.add(m_simulator.errorText(m_model.catalogue));
+        return;
+    }
+    addSearchPort(m_simulatorLink.string());
+}
+
+void ConsoleComposition::addSearchPort(const std::string& port) {
+    m_extraPorts.push_back(port);
+    m_furnace.addSearchPort(port);
+    m_portLister.setExtraPorts(m_extraPorts);
+}
+
+void ConsoleComposition::shutdown() {
+    if (m_shutDown)
+        return;
+    m_shutDown = true;
+    if (m_windows)
+        m_windows->shutdown();
+    m_furnace.shutdown();
+    m_simulator.stop();
+}
+
+} // namespace krn

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "core/Clock.h"
+#include "core/SoundPlayer.h"
+#include "link/DeviceWatcher.h"
+#include "link/OperatorDialogs.h"
+#include "link/PowerGuard.h"
+#include "platform/FurnaceSession.h"
+#include "platform/SerialPortLister.h"
+#include "platform/SimulatorProcess.h"
+#include "platform/TemporaryWaveFile.h"
+#include "ui/ConsoleWindows.h"
+#include "ui/PortDialogHost.h"
+#include "ui/model/ConsoleModel.h"
+#include "ui/model/ConsoleReactions.h"
+
+#include <QString>
+#include <QStringList>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace krn {
+
+// What the command line asks of the console's start.
+struct ConsoleOptions {
+    // --port: open this serial port at start-up; the search tries it too.
+    std::optional<std::string> port;
+    // --simulate: run the furnace simulator on a pseudo-terminal and find it.
+    bool simulate = false;
+    // The simulator program; empty: the one installed beside the console.
+    QString simulatorProgram;
+    // Options given to the simulator after the console's own (model, speed, faults).
+    QStringList simulatorArguments;
+};
+
+// The console, composed once: the model, the furnace with its platform services, the port
+// dialog, the simulator when asked for, and the three windows. main() builds one of these with
+// the Qt dialogs and sounds; the tests build one with scripted dialogs.
+class ConsoleComposition {
+public:
+    ConsoleComposition(const Clock& clock, const std::filesystem::path& programFolder,
+                       OperatorDialogs& dialogs, SoundPlayer& sound, ConsoleOptions options = {});
+    ~ConsoleComposition();
+    ConsoleComposition(const ConsoleComposition&) = delete;
+    ConsoleComposition& operator=(const ConsoleComposition&) = delete;
+
+    // The windows, then the furnace. Throws FolderCreationError when a folder of the program
+    // folder cannot be created.
+    void start();
+    // The windows in their order (welcome, quick console, standard console).
+    void createWindows();
+    // Runs the simulator when asked for, then opens the --port port or searches for the
+    // furnace. Problems with the simulator are logged; the console runs on without it.
+    void startFurnace();
+    // The end of the application, once: the standard console's shutdown, then the simulator.
+    void shutdown();
+
+    ConsoleModel& model() { return m_model; }
+    FurnaceSession& furnace() { return m_furnace; }
+    ConsoleWindows& windows() { return *m_windows; }
+    SimulatorProcess& simulator() { return m_simulator; }
+    // Where the simulator's port is kept under a stable name while it runs.
+    const std::filesystem::path& simulatorLink() const { return m_simulatorLink; }
+
+private:
+    void startSimulator();
+    void addSearchPort(const std::string& port);
+
+    ConsoleModel m_model;
+    OperatorDialogs& m_dialogs;
+    SoundPlayer& m_sound;
+    ConsoleOptions m_options;
+    std::filesystem::path m_simulatorLink;
+    TemporaryWaveFile m_chime;
+    ConsoleReactions m_reactions;
+    SerialPortLister m_portLister;
+    std::vector<std::string> m_extraPorts;
+    PortDialogHost m_portDialog;
+    std::unique_ptr<DeviceWatcher> m_deviceWatcher;
+    std::unique_ptr<PowerGuard> m_power;
+    FurnaceSession m_furnace;
+    SimulatorProcess m_simulator;
+    std::unique_ptr<ConsoleWindows> m_windows;
+    bool m_shutDown = false;
+};
+
+// The simulator's stable port name for a program folder: in the session's runtime folder, one
+// name per program folder, so that a restarted simulator is found again under the same name and
+// two consoles on one machine do not share one.
+std::filesystem::path simulatorLinkPath(const std::filesystem::path& programFolder);
+
+} // namespace krn

@@ -1,0 +1,192 @@
+#include "app/ConsoleComposition.h"
+#include "core/Clock.h"
+#include "programs/ProgramFiles.h"
+#include "ui/ConsoleTestFixture.h"
+#include "ui/StatusLine.h"
+#include "ui/TForm1.h"
+#include "ui/UiTestSupport.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTest>
+#include <QToolButton>
+#include <algorithm>
+#include <chrono>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace krn {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The console composed as main composes it, in real time, against the simulator process it
+// starts itself (--simulate) or that a test starts beside it.
+class ConsoleOnSimulator : public ::testing::Test {
+protected:
+    void SetUp() override {
+#ifndef KRN_FURNACE_SIM
+        GTEST_SKIP() << "the simulator is not built on this platform";
+#endif
+    }
+
+    static QString simulatorProgram() {
+#ifdef KRN_FURNACE_SIM
+        return QStringLiteral(KRN_FURNACE_SIM);
+#else
+        return {};
+#endif
+    }
+
+    // Starts the console with the simulator of `model` running beside it.
+    void startSimulated(const QString& model, QStringList extra = {}) {
+        ConsoleOptions options;
+        options.simulate = true;
+        options.simulatorProgram = simulatorProgram();
+        options.simulatorArguments =
+            QStringList{
+                "--model", model, "--serial", "123456", "--firmware", "3.2", "--start-temperature",
+                "350"} +
+            extra;
+        start(std::move(options));
+    }
+    void start(ConsoleOptions options) {
+        console = std::make_unique<ConsoleComposition>(clock, folder.path(), dialogs, sound,
+                                                       std::move(options));
+        console->start();
+    }
+
+    bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout = 10s) {
+        return QTest::qWaitFor(done, static_cast<int>(timeout.count()));
+    }
+
+    TForm1& form() {
+        return console->windows().console();
+    }
+    QString panel(int index) {
+        return form().statusLine().panelText(index);
+    }
+    QString label(const char* name) {
+        return form().findChild<QLabel*>(name)->text();
+    }
+    const FurnaceStatus& status() {
+        return console->furnace().furnace().status();
+    }
+
+    // The log's lines, oldest first, without their time of day.
+    std::vector<std::string> logTexts() const {
+        std::vector<std::string> texts;
+        const auto& lines = console->model().log.lines();
+        for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+            texts.push_back(line->substr(8));
+        return texts;
+    }
+    bool logged(const std::string& text) const {
+        const auto texts = logTexts();
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+
+    test::UiTempFolder folder;
+    SystemClock clock;
+    test::ScriptedDialogs dialogs;
+    test::CountingSound sound;
+    std::unique_ptr<ConsoleComposition> console;
+};
+
+TEST_F(ConsoleOnSimulator, theConsoleFindsTheSimulatorByItselfAndShowsItsState) {
+    startSimulated("24");
+    ASSERT_TRUE(console->simulator().isRunning())
+        << console->simulator().errorText(console->model().catalogue);
+    ASSERT_TRUE(waitFor([&] { return panel(0) == "КРН 2.0 СТУДИО-ПРЕСС v: 3.02"; }))
+        << panel(0).toStdString();
+    // Status, mode and zone time come in over the first poll ticks.
+    ASSERT_TRUE(waitFor([&] {
+        return panel(1) == "поддержание" && !panel(2).isEmpty() && !panel(3).isEmpty() &&
+               !form().speedButton("sbTemperature")->text().isEmpty();
+    }));
+    EXPECT_EQ(panel(2), "0");
+    EXPECT_TRUE(QRegularExpression("^\\d+:\\d\\d$").match(panel(3)).hasMatch())
+        << panel(3).toStdString();
+
+    // The captions show what the furnace reported: a muffle held at about 350 °C, no vacuum.
+    const QString temperature = form().speedButton("sbTemperature")->text();
+    const auto degrees = QRegularExpression("^T=(\\d+)°C$").match(temperature);
+    ASSERT_TRUE(degrees.hasMatch()) << temperature.toStdString();
+    EXPECT_GE(degrees.captured(1).toInt(), 300);
+    EXPECT_LE(degrees.captured(1).toInt(), 420);
+    EXPECT_TRUE(QRegularExpression("^\\*?P=\\d+%$")
+                    .match(form().speedButton("sbPressure")->text())
+                    .hasMatch());
+    EXPECT_EQ(label("lblChamber"), "Камера закрыта");
+    EXPECT_EQ(label("lblPacketErr"), "PacketERR=0");
+
+    // It was found under the simulator's stable name, by the start-up search.
+    const std::string link = console->simulatorLink().string();
+    EXPECT_EQ(form().windowTitle().toStdString(), "KRN CONSOLE - " + link);
+    EXPECT_TRUE(logged(" Поиск устройства..."));
+    EXPECT_TRUE(logged(" " + link + " успешно открыт."));
+    EXPECT_FALSE(logged(" Потеряна связь с КРН"));
+
+    // The views follow the language.
+    form().mmEnglishClick();
+    ASSERT_TRUE(waitFor([&] { return panel(1) == "T°C Support"; }));
+    EXPECT_EQ(panel(0), "KRN 2.0 STUDIO-PRESS v: 3.02");
+    EXPECT_EQ(label("lblChamber"), "Chamber closed");
+}
+
+TEST_F(ConsoleOnSimulator, aPortNamedOnTheCommandLineIsOpenedWithoutASearch) {
+    SimulatorProcess furnace;
+    ASSERT_TRUE(furnace.start(simulatorProgram(), {"--no-control", "--model", "23"}));
+    const std::string port = furnace.portPath().toStdString();
+    ConsoleOptions options;
+    options.port = port;
+    start(std::move(options));
+    ASSERT_TRUE(waitFor([&] { return status().identified; }));
+    EXPECT_TRUE(logged(" " + port + " успешно открыт."));
+    EXPECT_FALSE(logged(" Поиск устройства..."));
+    ASSERT_TRUE(waitFor([&] { return panel(0).startsWith("КРН 2.0 СТУДИО v: "); }));
+    EXPECT_EQ(form().windowTitle(), "KRN CONSOLE - " + furnace.portPath());
+}
+
+TEST_F(ConsoleOnSimulator, theSendCommandProgramsTheControllerWithTheWholeLibrary) {
+    startSimulated("23", {"--unpaced"});
+    ASSERT_TRUE(waitFor([&] { return status().identified && status().modeReceived; }));
+    ConsoleModel& model = console->model();
+    ProgramFiles files(model.programs, model.programSettings, model.catalogue,
+                       [&model](const std::string& line) { model.log.add(line); });
+#ifdef KRN_FACTORY_LIBRARY
+    files.AutoOpenFileMass(KRN_FACTORY_LIBRARY);
+#endif
+    const int layers = model.programs.library().rowCount();
+    ASSERT_GT(layers, 20);
+
+    QAction* send = form().menuItem("mmSend");
+    ASSERT_TRUE(send->isEnabled());
+    send->trigger();
+    ASSERT_EQ(dialogs.shown.size(), 1u); // the reminder where the furnace loads programs
+    EXPECT_EQ(dialogs.shown[0].buttons, DialogButtons::OkCancel);
+    EXPECT_FALSE(send->isEnabled()); // until the transfer ends
+
+    ASSERT_TRUE(waitFor([&] { return logged(" Все программы успешно переданы."); }, 120s));
+    // Every step of the transfer is in the log, in its order.
+    std::vector<std::string> expected{" названия масс переданы.", " слои переданы."};
+    for (int record = 1; record <= layers; ++record) {
+        expected.push_back(" Начало передачи программы №" + std::to_string(record));
+        expected.push_back(" Программа №" + std::to_string(record) + " успешно передана.");
+    }
+    expected.emplace_back(" Все программы успешно переданы.");
+    const std::vector<std::string> texts = logTexts();
+    auto at = texts.begin();
+    for (const std::string& line : expected) {
+        at = std::find(at, texts.end(), line);
+        ASSERT_NE(at, texts.end()) << "missing or out of order: " << line;
+    }
+    EXPECT_FALSE(logged(" Ошибка: пульт не отвечает."));
+    EXPECT_TRUE(waitFor([&] { return send->isEnabled(); }, 2s));
+}
+
+} // namespace
+} // namespace krn
