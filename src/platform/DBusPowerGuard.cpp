@@ -34,8 +34,11 @@ DBusPowerGuard::~DBusPowerGuard() {
 }
 
 void DBusPowerGuard::keepAwake() {
-    if (!m_linked || !m_linked())
+    // A tick without a link gives a held inhibition back: the machine may sleep again.
+    if (!m_linked || !m_linked()) {
+        release();
         return;
+    }
     m_wanted = true;
     if (m_cookie || m_asking || !m_bus.isConnected())
         return;

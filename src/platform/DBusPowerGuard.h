@@ -16,10 +16,10 @@ namespace krn {
 
 // Keeps the screen and the machine awake on a Linux desktop through the session's screen saver
 // service (org.freedesktop.ScreenSaver Inhibit / UnInhibit). It inhibits while the furnace link
-// is open: the poll cycle's ticks ask for it, and release() (the link closed, the console ends)
-// gives the inhibition back. Without a session bus or without the service it does nothing and
-// says nothing; a refused request is tried again only after a minute. Calls never wait for the
-// bus.
+// is open: the poll cycle's ticks ask for it, the first tick without a link and release() (the
+// console ends) give the inhibition back. Without a session bus or without the service it does
+// nothing and says nothing; a refused request is tried again only after a minute. Calls never wait
+// for the bus.
 class DBusPowerGuard final : public QObject, public PowerGuard {
     Q_OBJECT
 

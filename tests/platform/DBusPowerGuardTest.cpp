@@ -119,13 +119,22 @@ TEST_F(DBusPowerGuardTest, holdsOneInhibitionWhileLinkedAndGivesItBack) {
     ASSERT_TRUE(waitForInhibitions(2));
 }
 
-TEST_F(DBusPowerGuardTest, asksNothingWhileNoLinkIsOpen) {
+TEST_F(DBusPowerGuardTest, asksNothingWhileNoLinkIsOpenAndLetsGoWhenTheLinkCloses) {
     linked = false;
     auto guard = makeGuard();
     guard->keepAwake();
     test::spin(100ms);
     EXPECT_TRUE(screenSaver.inhibitions.empty());
     EXPECT_FALSE(guard->isInhibiting());
+
+    linked = true;
+    guard->keepAwake();
+    ASSERT_TRUE(test::waitFor([&] { return guard->isInhibiting(); }));
+    linked = false;
+    guard->keepAwake();
+    EXPECT_FALSE(guard->isInhibiting());
+    ASSERT_TRUE(waitForReleases(1));
+    EXPECT_EQ(screenSaver.released, std::vector<uint>{41u});
 }
 
 TEST_F(DBusPowerGuardTest, anInhibitionGrantedAfterTheReleaseIsGivenBackAtOnce) {
