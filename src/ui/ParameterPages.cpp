@@ -4,6 +4,8 @@
 #include "core/texts/ProgramTexts.h"
 #include "programs/ParamMessages.h"
 #include "ui/ConsoleStyle.h"
+#include "ui/NumericKeypad.h"
+#include "ui/ParameterField.h"
 #include "ui/QtText.h"
 
 #include <QCheckBox>
@@ -11,9 +13,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <vector>
 
 namespace krn {
@@ -175,6 +177,13 @@ const ParameterStage pressingStages[] = {
 
 } // namespace
 
+namespace {
+
+constexpr int fieldWidth = 84;
+constexpr int unitWidth = 46;
+
+} // namespace
+
 ParameterPages::ParameterPages(const MessageCatalogue& catalogue, QWidget* parent)
     : QWidget(parent)
     , m_catalogue(catalogue) {
@@ -202,11 +211,9 @@ ParameterPages::ParameterPages(const MessageCatalogue& catalogue, QWidget* paren
     m_firingPage = buildPage("TabSheet1", firingStages, false, 4);
     m_pressingPage = buildPage("TabSheet2", pressingStages, true, 3);
     layout->addWidget(m_pages, 1);
+    m_keypad = new NumericKeypad(m_catalogue, this);
 
-    if (QLabel* vacuumUnit = m_labels.value("lblVacDimension"))
-        vacuumUnit->setText(qtext(m_catalogue, *celsius));
-    showFiringPage();
-    setFiringFieldsEnabled(false);
+    showNoLayer();
     relabel();
     relabelCaptions();
 }
@@ -219,7 +226,7 @@ QWidget* ParameterPages::buildPage(const char* name, const ParameterStage (&stag
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(4);
+    grid->setVerticalSpacing(6);
     int index = 0;
     for (const ParameterStage& stage : stages) {
         grid->addWidget(buildStage(stage, pressing, page), index / columns, index % columns);
@@ -244,7 +251,7 @@ QGroupBox* ParameterPages::buildStage(const ParameterStage& stage, bool pressing
     }
     auto* grid = new QGridLayout(box);
     grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(4);
+    grid->setVerticalSpacing(5);
     int row = 0;
     for (const ParameterRow& line : stage.rows) {
         grid->addWidget(namedLabel(line.label, box), row, 0);
@@ -265,23 +272,31 @@ QGroupBox* ParameterPages::buildStage(const ParameterStage& stage, bool pressing
 
 void ParameterPages::addCell(const ParameterCell& cell, bool pressing, QGridLayout* grid, int row,
                              int column, QWidget* parent) {
-    auto* field = new QLineEdit(parent);
-    const int number = pressing ? 21 + cell.field : 1 + cell.field;
-    field->setObjectName(QStringLiteral("Edit%1").arg(number));
-    field->setMaxLength(5);
-    field->setFixedWidth(72);
-    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    if (pressing)
-        m_pressing.at(cell.field) = field;
-    else
-        m_firing.at(cell.field) = field;
+    const auto parameter = static_cast<std::size_t>(cell.field);
+    auto* field = new ParameterField(parameter, pressing, parent);
+    field->setFixedWidth(fieldWidth);
+    (pressing ? m_pressing.at(parameter) : m_firing.at(parameter)) = field;
+    connectField(field);
     grid->addWidget(field, row, column);
     QLabel* unit = cell.unitLabel ? namedLabel(cell.unitLabel, parent) : new QLabel(parent);
     if (cell.fixedUnit)
         unit->setText(qtext(m_catalogue, *cell.fixedUnit));
     unit->setProperty("role", "unit");
-    unit->setMinimumWidth(44);
+    unit->setMinimumWidth(unitWidth);
     grid->addWidget(unit, row, column + 1);
+}
+
+void ParameterPages::connectField(ParameterField* field) {
+    const bool pressing = field->pressing();
+    const std::size_t parameter = field->parameter();
+    connect(field, &ParameterField::textEdited, this,
+            [this, pressing, parameter] { emit fieldEdited(pressing, parameter); });
+    connect(field, &ParameterField::left, this, [this, pressing] { emit fieldLeft(pressing); });
+    connect(field, &ParameterField::enterPressed, this,
+            [this, pressing] { emit fieldLeft(pressing); });
+    connect(field, &ParameterField::escapePressed, this, &ParameterPages::hideKeypad);
+    connect(field, &ParameterField::touched, this,
+            [this, field] { m_keypad->showFor(field, field->acceptsTime()); });
 }
 
 QLabel* ParameterPages::namedLabel(const char* name, QWidget* parent) {
@@ -297,19 +312,18 @@ void ParameterPages::relabel() {
             label->setText(qtext(m_catalogue, caption.text));
     }
     const ParamMessages messages(m_catalogue);
-    const auto setHint = [&messages](QLineEdit* field, bool pressing, std::size_t parameter) {
-        const QString hint = qtext(messages.hint(pressing, parameter));
+    const auto setHint = [&messages](ParameterField* field) {
+        const QString hint = qtext(messages.hint(field->pressing(), field->parameter()));
         field->setToolTip(hint);
         field->setStatusTip(hint);
     };
-    for (std::size_t n = 0; n < m_firing.size(); ++n)
-        setHint(m_firing[n], false, n);
-    for (std::size_t n = 0; n < m_pressing.size(); ++n)
-        setHint(m_pressing[n], true, n);
+    std::for_each(m_firing.begin(), m_firing.end(), setHint);
+    std::for_each(m_pressing.begin(), m_pressing.end(), setHint);
     for (const Caption& caption : stageCaptions) {
         if (QGroupBox* box = m_stages.value(caption.name))
             box->setTitle(qtext(m_catalogue, caption.text));
     }
+    m_keypad->relabel();
 }
 
 void ParameterPages::relabelCaptions() {
@@ -330,9 +344,93 @@ void ParameterPages::showPressingPage() {
     m_pageCaption->setText(m_pressingPage->windowTitle());
 }
 
+bool ParameterPages::pressingPageShown() const {
+    return m_pages->currentWidget() == m_pressingPage;
+}
+
 void ParameterPages::setFiringFieldsEnabled(bool enabled) {
-    for (QLineEdit* field : m_firing)
+    for (ParameterField* field : m_firing)
         field->setEnabled(enabled);
+}
+
+void ParameterPages::clearFields(bool pressing) {
+    const auto clear = [](ParameterField* field) {
+        field->clear();
+        field->setFactoryMark({});
+        field->setEnabled(false);
+    };
+    if (pressing)
+        std::for_each(m_pressing.begin(), m_pressing.end(), clear);
+    else
+        std::for_each(m_firing.begin(), m_firing.end(), clear);
+}
+
+void ParameterPages::showLayer(const ParameterView& view) {
+    hideKeypad();
+    view.pressing ? showPressingPage() : showFiringPage();
+    clearFields(!view.pressing); // the hidden page shows nothing of another layer
+    for (std::size_t parameter = 0; parameter < view.fields.size(); ++parameter) {
+        ParameterField* shown = field(view.pressing, parameter);
+        shown->setText(qtext(view.fields[parameter].text));
+        shown->setFactoryMark(qtext(view.fields[parameter].factoryMark));
+        shown->setEnabled(true);
+    }
+    setFiringHoldUnit(view.firingHoldUnit);
+    setVacuumUnit(view.vacuumUnit);
+}
+
+void ParameterPages::showNoLayer() {
+    hideKeypad();
+    showFiringPage();
+    clearFields(false);
+    clearFields(true);
+    setFiringHoldUnit(m_catalogue.str(t::minutesSeconds));
+    setVacuumUnit(m_catalogue.str(texts::programs::kUnitCelsius));
+}
+
+void ParameterPages::showFactoryMarks(const ParameterView& view) {
+    for (std::size_t parameter = 0; parameter < view.fields.size(); ++parameter)
+        setFactoryMark(view.pressing, parameter, view.fields[parameter].factoryMark);
+}
+
+void ParameterPages::setFactoryMark(bool pressing, std::size_t parameter, const std::string& hint) {
+    field(pressing, parameter)->setFactoryMark(qtext(hint));
+}
+
+void ParameterPages::setFiringHoldUnit(const std::string& unit) {
+    m_labels.value("lblFiringDimension")->setText(qtext(unit));
+}
+
+void ParameterPages::setVacuumUnit(const std::string& unit) {
+    m_labels.value("lblVacDimension")->setText(qtext(unit));
+}
+
+std::array<std::string, kFiringFieldCount> ParameterPages::firingTexts() const {
+    std::array<std::string, kFiringFieldCount> texts;
+    for (std::size_t n = 0; n < texts.size(); ++n)
+        texts[n] = toUtf8(m_firing[n]->text());
+    return texts;
+}
+
+std::array<std::string, kPressingFieldCount> ParameterPages::pressingTexts() const {
+    std::array<std::string, kPressingFieldCount> texts;
+    for (std::size_t n = 0; n < texts.size(); ++n)
+        texts[n] = toUtf8(m_pressing[n]->text());
+    return texts;
+}
+
+ParameterField* ParameterPages::field(bool pressing, std::size_t parameter) const {
+    return pressing ? m_pressing.at(parameter) : m_firing.at(parameter);
+}
+
+void ParameterPages::focusField(bool pressing, std::size_t parameter) {
+    ParameterField* target = field(pressing, parameter);
+    target->setFocus(Qt::OtherFocusReason);
+    target->selectAll();
+}
+
+void ParameterPages::hideKeypad() {
+    m_keypad->hide();
 }
 
 } // namespace krn

@@ -1,31 +1,37 @@
 #pragma once
 
 #include "core/MessageCatalogue.h"
+#include "programs/ParamLimits.h"
+#include "programs/ParameterEditor.h"
 
 #include <QHash>
 #include <QWidget>
 #include <array>
+#include <string>
 
 class QCheckBox;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QStackedWidget;
 
 namespace krn {
 
+class NumericKeypad;
+class ParameterField;
 struct ParameterCell;
 struct ParameterStage;
 
-// The parameter page control of the standard console: the firing page (seven stages and the
-// vacuum) and the pressing page (five stages), each stage a coloured group box of labelled
-// fields. Only the layer selection switches pages; there are no tabs.
+// The parameter page control `PageControl1` of the standard console: the firing page
+// `TabSheet1` (seven stages and the vacuum, twenty fields) and the pressing page `TabSheet2`
+// (five stages, eight fields), each stage a coloured group box of labelled fields with their
+// units. Only the layer selection switches pages; there are no tabs. A tap on a field brings up
+// the numeric keypad.
 class ParameterPages : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int firingFieldCount = 20;
-    static constexpr int pressingFieldCount = 8;
+    static constexpr int firingFieldCount = static_cast<int>(kFiringFieldCount);
+    static constexpr int pressingFieldCount = static_cast<int>(kPressingFieldCount);
 
     explicit ParameterPages(const MessageCatalogue& catalogue, QWidget* parent = nullptr);
 
@@ -36,10 +42,38 @@ public:
 
     void showFiringPage();
     void showPressingPage();
+    bool pressingPageShown() const;
     void setFiringFieldsEnabled(bool enabled);
 
-    QLineEdit* firingField(int parameter) const { return m_firing.at(parameter); }
-    QLineEdit* pressingField(int parameter) const { return m_pressing.at(parameter); }
+    // The selected layer's page with its values, factory marks and units; fields enabled.
+    void showLayer(const ParameterView& view);
+    // No layer selected: the firing page with empty, disabled fields.
+    void showNoLayer();
+    // The factory marks of the shown layer again (their hints are in the current language).
+    void showFactoryMarks(const ParameterView& view);
+
+    void setFactoryMark(bool pressing, std::size_t parameter, const std::string& hint);
+    // lblFiringDimension and lblVacDimension.
+    void setFiringHoldUnit(const std::string& unit);
+    void setVacuumUnit(const std::string& unit);
+
+    std::array<std::string, kFiringFieldCount> firingTexts() const;
+    std::array<std::string, kPressingFieldCount> pressingTexts() const;
+
+    ParameterField* firingField(int parameter) const { return m_firing.at(parameter); }
+    ParameterField* pressingField(int parameter) const { return m_pressing.at(parameter); }
+    ParameterField* field(bool pressing, std::size_t parameter) const;
+    // Gives a field the focus with its text selected, so that typing replaces it.
+    void focusField(bool pressing, std::size_t parameter);
+
+    NumericKeypad& keypad() const { return *m_keypad; }
+    void hideKeypad();
+
+signals:
+    // The operator changed a field's text (Edit1Change, Edit21Change).
+    void fieldEdited(bool pressing, std::size_t parameter);
+    // The operator left a field or pressed Enter in it (Edit1Exit, Edit21Exit).
+    void fieldLeft(bool pressing);
 
 private:
     template <std::size_t count>
@@ -48,19 +82,22 @@ private:
     QGroupBox* buildStage(const ParameterStage& stage, bool pressing, QWidget* parent);
     void addCell(const ParameterCell& cell, bool pressing, QGridLayout* grid, int row, int column,
                  QWidget* parent);
+    void connectField(ParameterField* field);
     QLabel* namedLabel(const char* name, QWidget* parent);
+    void clearFields(bool pressing);
 
     const MessageCatalogue& m_catalogue;
     QHash<QString, QLabel*> m_labels;
     QHash<QString, QGroupBox*> m_stages;
-    std::array<QLineEdit*, firingFieldCount> m_firing{};
-    std::array<QLineEdit*, pressingFieldCount> m_pressing{};
+    std::array<ParameterField*, kFiringFieldCount> m_firing{};
+    std::array<ParameterField*, kPressingFieldCount> m_pressing{};
     QStackedWidget* m_pages = nullptr;
     QWidget* m_firingPage = nullptr;
     QWidget* m_pressingPage = nullptr;
     QLabel* m_lblParameters = nullptr;
     QLabel* m_pageCaption = nullptr;
     QCheckBox* m_cbCycleProg = nullptr;
+    NumericKeypad* m_keypad = nullptr;
 };
 
 } // namespace krn

@@ -1,16 +1,24 @@
 #pragma once
 
 #include "core/MessageCatalogue.h"
+#include "programs/ProgramModel.h"
 
 #include <QWidget>
+#include <string>
+#include <vector>
 
 class QLabel;
-class QListWidget;
 
 namespace krn {
 
-// The left part of the standard console's upper panel: the mass list and the layer list of the
-// program library, each under its title.
+class LibraryList;
+
+// Which of the two lists the editor works on (the add and delete commands act on it).
+enum class ListFocus { Masses, Layers };
+
+// The left part of the standard console's upper panel: the mass list `lbNames` and the layer
+// list `lbLayers` side by side, each under its title. It shows what the program model holds and
+// reports the operator's choices; the console runs the selection.
 class ProgramPanel : public QWidget {
     Q_OBJECT
 public:
@@ -20,15 +28,29 @@ public:
     // The lists are locked while a program runs.
     void setListsEnabled(bool enabled);
 
-    QListWidget* masses() const { return m_lbNames; }
-    QListWidget* layers() const { return m_lbLayers; }
+    // Shows the mass names with one selected (-1 none); an unchanged list keeps its scrolling.
+    void showMasses(const std::vector<std::string>& names, int selected);
+    // Shows the layers of the selected mass with one selected (-1 none).
+    void showLayers(const std::vector<LayerListItem>& items, int selected);
+
+    // Paints the focused list white and the other light blue.
+    void setListFocus(ListFocus focus);
+    ListFocus listFocus() const { return m_focus; }
+
+    LibraryList* masses() const { return m_lbNames; }
+    LibraryList* layers() const { return m_lbLayers; }
+
+signals:
+    void massChosen(int mass);
+    void layerChosen(int layer);
 
 private:
     const MessageCatalogue& m_catalogue;
     QLabel* m_lblMass = nullptr;
     QLabel* m_lblLayer = nullptr;
-    QListWidget* m_lbNames = nullptr;
-    QListWidget* m_lbLayers = nullptr;
+    LibraryList* m_lbNames = nullptr;
+    LibraryList* m_lbLayers = nullptr;
+    ListFocus m_focus = ListFocus::Masses;
 };
 
 } // namespace krn

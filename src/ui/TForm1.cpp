@@ -4,10 +4,13 @@
 #include "core/texts/ConsoleTexts.h"
 #include "core/texts/ConsoleWindowTexts.h"
 #include "platform/FurnaceSession.h"
+#include "programs/ParameterEditor.h"
+#include "programs/ProgramFiles.h"
 #include "ui/ConsoleStyle.h"
 #include "ui/MessageMemo.h"
 #include "ui/ParameterPages.h"
 #include "ui/ProgramPanel.h"
+#include "ui/QtProgramFileDialogs.h"
 #include "ui/QtText.h"
 #include "ui/StatusLine.h"
 #include "ui/TAddMass.h"
@@ -44,6 +47,7 @@ TForm1::TForm1(ConsoleModel& model, FurnaceSession& furnace, OperatorDialogs& di
     buildMenus();
     buildSpeedButtons();
     buildCentral();
+    buildProgramLibrary();
     m_statusLine = new StatusLine(this);
     setStatusBar(m_statusLine);
     connectFurnace();
@@ -54,10 +58,14 @@ TForm1::TForm1(ConsoleModel& model, FurnaceSession& furnace, OperatorDialogs& di
     m_pages->setFiringFieldsEnabled(false);
     m_speedButtons.value("sbStartPrg")->setEnabled(false);
     startConsole(m_model);
+    OpenFactoryMass();
     ReLanguageForm1();
 }
 
-TForm1::~TForm1() = default;
+// The model outlives the window: its library hooks must not call into it afterwards.
+TForm1::~TForm1() {
+    m_model.library = {};
+}
 
 void TForm1::buildCentral() {
     auto* central = new QWidget(this);
@@ -70,7 +78,6 @@ void TForm1::buildCentral() {
     upperRow->setContentsMargins(0, 0, 0, 0);
     upperRow->setSpacing(10);
     m_programPanel = new ProgramPanel(m_model.catalogue, upper);
-    m_programPanel->setFixedWidth(240);
     m_pages = new ParameterPages(m_model.catalogue, upper);
     upperRow->addWidget(m_programPanel);
     upperRow->addWidget(m_pages, 1);
@@ -104,6 +111,7 @@ void TForm1::ReLanguageForm1() {
     relabelSpeedButtons();
     m_pages->relabelCaptions();
     m_programPanel->relabel();
+    relabelProgramLibrary();
     m_lblMessages->setText(qtext(m_model.catalogue, t::lblMessages));
     relabelFurnaceControls();
 }

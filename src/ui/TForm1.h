@@ -6,7 +6,10 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <cstddef>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 class QAction;
 class QHBoxLayout;
@@ -19,8 +22,13 @@ namespace krn {
 
 class FurnaceSession;
 class MessageMemo;
+struct OpenOutcome;
+class ParameterEditor;
 class ParameterPages;
+class ProgramFileDialogs;
+class ProgramFiles;
 class ProgramPanel;
+class QtProgramFileDialogs;
 class StatusLine;
 class TAddMass;
 class TQForm;
@@ -59,6 +67,23 @@ public:
     // The shared entry dialog, made at its first use.
     TAddMass& entryDialog();
 
+    // The program library in the upper panel: choosing a mass and a layer, the parameter
+    // fields, and the program files.
+    void lbNamesClick(int mass);
+    void lbLayersClick(int layer);
+    void Edit1Change(std::size_t parameter);
+    void Edit21Change(std::size_t parameter);
+    void Edit1Exit();
+    void Edit21Exit();
+    void OpenFactoryMass();
+    void AutoOpenFileMass(const std::filesystem::path& file);
+    void OpenFileMassMode(int mode);
+    void sbOpenFileClick();
+    void sbAddFileClick();
+    void sbSaveFileClick();
+    // Where the open, add and save commands get their files (the Qt file dialogs by default).
+    void setProgramFileDialogs(ProgramFileDialogs& dialogs);
+
     // The furnace buttons and the send button (and its menu item).
     void sbChamberOpenClick();
     void sbChamberCloseClick();
@@ -82,6 +107,12 @@ signals:
     void nightModeRequested();
     // The settings menu was opened: the link raises its request flag.
     void settingsMenuOpened();
+    // Another layer was chosen (or none), or the chosen layer's values changed: the graph
+    // draws the planned profile again.
+    void currentLayerChanged();
+    // Every field of the shown page passed the range test on leaving a field: when a program
+    // of that kind runs, the furnace gets the edited layer again without a new start.
+    void parametersAccepted(bool pressing);
 
 protected:
     bool event(QEvent* event) override;
@@ -103,6 +134,15 @@ private:
 
     void FormShow();
     void FormActivate();
+
+    void buildProgramLibrary();
+    void relabelProgramLibrary();
+    std::filesystem::path factoryLibraryFile() const;
+    void showLibrary();
+    void showOpened(const OpenOutcome& outcome);
+    void showFileError(const std::string& text);
+    void warnTimeFormat();
+    void refocusAfterFailedTest(bool pressing, std::size_t parameter, bool timeFormat);
 
     QHBoxLayout* buildMessagesRow(QWidget* parent);
     void connectFurnace();
@@ -130,6 +170,13 @@ private:
     MessageMemo* m_memo = nullptr;
     StatusLine* m_statusLine = nullptr;
     TAddMass* m_entryDialog = nullptr;
+    std::unique_ptr<ParameterEditor> m_paramEditor;
+    std::unique_ptr<ProgramFiles> m_programFiles;
+    std::unique_ptr<QtProgramFileDialogs> m_qtFileDialogs;
+    ProgramFileDialogs* m_fileDialogs = nullptr;
+    // A field that failed the range test gets the focus back once the focus change is over;
+    // leaving other fields meanwhile runs no test.
+    bool m_refocusPending = false;
     std::uint32_t m_shownColour = 0; // the background last applied; 0 before the first
     bool m_destroyed = false;
 };

@@ -1,27 +1,45 @@
 #include "app/ConsoleComposition.h"
 #include "core/Clock.h"
+#include "core/SoundPlayer.h"
 #include "programs/ProgramFiles.h"
-#include "ui/ConsoleTestFixture.h"
 #include "ui/StatusLine.h"
 #include "ui/TForm1.h"
 #include "ui/UiTestSupport.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace krn {
 namespace {
 
 using namespace std::chrono_literals;
+
+// Remembers the files played, as a sound card would play them.
+class RecordingSound final : public SoundPlayer {
+public:
+    void playClick() override {}
+    void playFile(const std::filesystem::path& file, bool looped) override {
+        played.emplace_back(file, looped);
+        playing = true;
+    }
+    void stop() override { playing = false; }
+    bool isPlaying() const override { return playing; }
+
+    std::vector<std::pair<std::filesystem::path, bool>> played;
+    bool playing = false;
+};
 
 // The console composed as main composes it, in real time, against the simulator process it
 // starts itself (--simulate) or that a test starts beside it.
@@ -92,7 +110,7 @@ protected:
     test::UiTempFolder folder;
     SystemClock clock;
     test::ScriptedDialogs dialogs;
-    test::CountingSound sound;
+    RecordingSound sound;
     std::unique_ptr<ConsoleComposition> console;
 };
 
@@ -135,6 +153,40 @@ TEST_F(ConsoleOnSimulator, theConsoleFindsTheSimulatorByItselfAndShowsItsState) 
     ASSERT_TRUE(waitFor([&] { return panel(1) == "T°C Support"; }));
     EXPECT_EQ(panel(0), "KRN 2.0 STUDIO-PRESS v: 3.02");
     EXPECT_EQ(label("lblChamber"), "Chamber closed");
+}
+
+TEST_F(ConsoleOnSimulator, versionShowsTheIdentityTheFurnaceReported) {
+    startSimulated("24");
+    ASSERT_TRUE(waitFor([&] { return status().identified; }));
+    form().menuItem("mmVersion")->trigger();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].caption, "КРН 2.0 СТУДИО-ПРЕСС");
+    EXPECT_EQ(dialogs.shown[0].text, "v: 3.02\n14/03/2024\nSN: 123456");
+}
+
+// Ctrl+N: the chamber closes and the furnace goes to sleep; the console then tells the operator,
+// opens the chamber when he answers and calls him with the chime to take the work off.
+TEST_F(ConsoleOnSimulator, nightModeFromTheMenuPutsTheFurnaceToSleepAndTheConsoleCallsTheOperator) {
+    startSimulated("24");
+    ASSERT_TRUE(waitFor([&] { return status().identified && status().modeReceived; }));
+    dialogs.answers = {DialogAnswer::Yes};
+    QAction* nightMode = form().menuItem("mmNightMode");
+    ASSERT_EQ(nightMode->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    nightMode->trigger();
+
+    ASSERT_TRUE(waitFor([&] { return logged("Снимите работу!"); }));
+    EXPECT_TRUE(logged("Спящий режим"));
+    EXPECT_TRUE(logged("Спящий режим прерван."));
+    ASSERT_GE(dialogs.shown.size(), 3u);
+    EXPECT_EQ(dialogs.shown[0].text, "Перейти в Ночной режим?");
+    EXPECT_EQ(dialogs.shown[1].caption, "Спящий режим");
+    EXPECT_EQ(dialogs.shown[2].text, "Снимите работу!");
+    ASSERT_EQ(sound.played.size(), 1u);
+    EXPECT_TRUE(sound.played[0].second) << "looped";
+    EXPECT_TRUE(std::filesystem::is_regular_file(sound.played[0].first));
+    EXPECT_FALSE(sound.playing) << "stopped when the operator answered";
+    // The furnace left night mode on the stop that ended it.
+    EXPECT_TRUE(waitFor([&] { return panel(1) == "поддержание"; }));
 }
 
 TEST_F(ConsoleOnSimulator, aPortNamedOnTheCommandLineIsOpenedWithoutASearch) {

@@ -1,0 +1,87 @@
+#include "ui/NumericKeypad.h"
+
+#include "ui/OnScreenKeyboard.h"
+
+#include <QApplication>
+#include <QGraphicsDropShadowEffect>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace krn {
+
+namespace {
+
+constexpr int keypadWidth = 268;
+constexpr int gap = 8;
+
+} // namespace
+
+NumericKeypad::NumericKeypad(const MessageCatalogue& catalogue, QWidget* parent)
+    : QFrame(parent) {
+    setObjectName("tkNumPad");
+    setFocusPolicy(Qt::NoFocus);
+    setStyleSheet(QStringLiteral(
+        "QFrame#tkNumPad { background: #fbfdff; border: 1px solid #7fa9c8; border-radius: 12px; }"
+        "QPushButton#keyColon { min-height: 48px; padding: 0; font-size: 14pt; }"));
+    auto* shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setBlurRadius(24);
+    shadow->setOffset(0, 4);
+    shadow->setColor(QColor(20, 50, 80, 90));
+    setGraphicsEffect(shadow);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->setSpacing(5);
+    m_keys = new OnScreenKeyboard(catalogue, this);
+    m_keys->setLayoutKind(KeyboardLayout::NumPad);
+    layout->addWidget(m_keys);
+    m_colon = new QPushButton(QStringLiteral(":"), this);
+    m_colon->setObjectName("keyColon");
+    m_colon->setFocusPolicy(Qt::NoFocus);
+    layout->addWidget(m_colon);
+    connect(m_colon, &QPushButton::clicked, this, [this] {
+        if (!m_target)
+            return;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Colon, Qt::NoModifier, QStringLiteral(":"));
+        QApplication::sendEvent(m_target, &press);
+    });
+    setFixedWidth(keypadWidth);
+    hide();
+}
+
+void NumericKeypad::showFor(QWidget* field, bool timeField) {
+    // It floats over the whole window, so it may come up beside a field near any edge.
+    if (QWidget* window = field->window(); parentWidget() != window)
+        setParent(window);
+    m_target = field;
+    m_keys->setTarget(field);
+    m_colon->setVisible(timeField);
+    adjustSize();
+    placeBeside(*field);
+    show();
+    raise();
+}
+
+void NumericKeypad::relabel() {
+    m_keys->relabel();
+}
+
+// Beside the field's group box, so the whole stage stays readable: right of it when it fits,
+// else left of it; level with the field, kept inside the window.
+void NumericKeypad::placeBeside(const QWidget& field) {
+    QWidget* host = parentWidget();
+    const QWidget* group = field.parentWidget() ? field.parentWidget() : &field;
+    const QRect box(group->mapTo(host, QPoint(0, 0)), group->size());
+    const QPoint fieldTop = field.mapTo(host, QPoint(0, 0));
+    int x = box.right() + gap;
+    if (x + width() > host->width() - gap)
+        x = box.left() - gap - width();
+    x = std::clamp(x, gap, std::max(gap, host->width() - width() - gap));
+    const int y =
+        std::clamp(fieldTop.y() - gap, gap, std::max(gap, host->height() - height() - gap));
+    move(x, y);
+}
+
+} // namespace krn

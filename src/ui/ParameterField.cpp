@@ -1,0 +1,117 @@
+#include "ui/ParameterField.h"
+
+#include "programs/FieldParsing.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
+
+namespace krn {
+
+namespace {
+
+// The factory mark: a small blue badge with an "i", as the layer list marks changed layers.
+QIcon factoryMarkIcon() {
+    constexpr int size = 32;
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x0b, 0x5f, 0xd0));
+    painter.drawEllipse(QRectF(3, 3, size - 6, size - 6));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QRectF(14, 8, 4, 4));
+    painter.drawRoundedRect(QRectF(14, 14, 4, 11), 1.5, 1.5);
+    return QIcon(pixmap);
+}
+
+bool isControlText(const QString& text) {
+    return text.isEmpty() || !text.at(0).isPrint();
+}
+
+} // namespace
+
+ParameterField::ParameterField(std::size_t parameter, bool pressing, QWidget* parent)
+    : QLineEdit(parent)
+    , m_parameter(parameter)
+    , m_pressing(pressing) {
+    const int number = static_cast<int>(parameter) + (pressing ? 21 : 1);
+    setObjectName(QStringLiteral("Edit%1").arg(number));
+    setProperty("Tag", static_cast<int>(parameter));
+    setMaxLength(static_cast<int>(kParamFieldMaxLength));
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_factoryMark = addAction(factoryMarkIcon(), QLineEdit::LeadingPosition);
+    m_factoryMark->setObjectName(objectName() + "FactoryMark");
+    m_factoryMark->setVisible(false);
+}
+
+bool ParameterField::acceptsTime() const {
+    return !m_pressing && (m_parameter == kFiringHoldParam || m_parameter == kVacuumOffParam);
+}
+
+void ParameterField::setFactoryMark(const QString& hint) {
+    m_factoryMark->setToolTip(hint);
+    m_factoryMark->setVisible(!hint.isEmpty());
+}
+
+QString ParameterField::factoryMark() const {
+    return m_factoryMark->isVisible() ? m_factoryMark->toolTip() : QString();
+}
+
+// Keys without a character (moves, Delete, shortcuts) keep their usual meaning; typed
+// characters go through the editor's key filter.
+void ParameterField::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        emit enterPressed();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        emit escapePressed();
+        return;
+    }
+    const QString text = event->text();
+    if (isControlText(text) ||
+        event->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const char32_t key = text.toUcs4().front();
+    // The filter looks at the text the key will be typed into: a selection is replaced.
+    QString remaining = this->text();
+    if (hasSelectedText())
+        remaining.remove(selectionStart(), selectedText().size());
+    const std::string current = remaining.toStdString();
+    const KeyAction action =
+        m_pressing ? filterPressingKey(key) : filterFiringKey(key, m_parameter, current);
+    switch (action) {
+    case KeyAction::Accept:
+        QLineEdit::keyPressEvent(event);
+        return;
+    case KeyAction::TypeColon: {
+        QKeyEvent colon(QEvent::KeyPress, Qt::Key_Colon, Qt::NoModifier, QStringLiteral(":"));
+        QLineEdit::keyPressEvent(&colon);
+        return;
+    }
+    case KeyAction::RunExitTest:
+        emit enterPressed();
+        return;
+    case KeyAction::Drop:
+        return;
+    }
+}
+
+void ParameterField::mousePressEvent(QMouseEvent* event) {
+    QLineEdit::mousePressEvent(event);
+    emit touched();
+}
+
+void ParameterField::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        emit left();
+}
+
+} // namespace krn

@@ -1,0 +1,420 @@
+#include "ConsoleTestFixture.h"
+#include "programs/ProgramFile.h"
+#include "programs/ProgramFiles.h"
+#include "ui/LibraryList.h"
+#include "ui/NumericKeypad.h"
+#include "ui/ParameterField.h"
+#include "ui/ParameterPages.h"
+#include "ui/ProgramPanel.h"
+#include "ui/TForm1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <algorithm>
+#include <deque>
+
+namespace krn {
+namespace {
+
+namespace fs = std::filesystem;
+
+// File choices answered from a script; every request is recorded.
+class ScriptedFileDialogs final : public ProgramFileDialogs {
+public:
+    std::optional<fs::path> chooseFileToOpen(std::string_view title) override {
+        openTitles.emplace_back(title);
+        return next(toOpen);
+    }
+    std::optional<fs::path> chooseFileToSave(const fs::path&, std::string_view) override {
+        ++saveRequests;
+        return next(toSave);
+    }
+
+    std::deque<std::optional<fs::path>> toOpen;
+    std::deque<std::optional<fs::path>> toSave;
+    std::vector<std::string> openTitles;
+    int saveRequests = 0;
+
+private:
+    static std::optional<fs::path> next(std::deque<std::optional<fs::path>>& queue) {
+        if (queue.empty())
+            return std::nullopt;
+        auto file = queue.front();
+        queue.pop_front();
+        return file;
+    }
+};
+
+// Rows and layer positions of the factory library that the cases below use.
+constexpr int classicMass = 0;  // "МК Классика": eight firing layers, rows 0..7
+constexpr int zirconiaMass = 4; // "Облицовка ZrO2": its fourth layer (row 27) has a timed
+constexpr int zirconiaRow = 27; // vacuum switch-off
+constexpr int pressingMass = 10; // "Прессование LS2": three pressing layers, then two firing
+constexpr int pressingFirstRow = 53;
+
+// The console with the factory library installed and a copy of it as the operator's library.
+class ProgramLibraryTest : public test::ConsoleTestFixture {
+protected:
+    void SetUp() override {
+        fs::create_directories(folder.path() / "FactorySetting");
+        fs::copy_file(KRN_FACTORY_LIBRARY,
+                      folder.path() / "FactorySetting" / "Studio_20_Factory.krn");
+        fs::copy_file(KRN_FACTORY_LIBRARY, library());
+        start();
+        console().setProgramFileDialogs(files);
+    }
+
+    TForm1& console() { return windows->console(); }
+    ProgramModel& programs() { return model.programs; }
+    fs::path library() const { return folder.path() / "library.krn"; }
+    ParameterField* field(const char* name) { return console().findChild<ParameterField*>(name); }
+    QString labelText(const char* name) { return console().findChild<QLabel*>(name)->text(); }
+    LibraryList* list(const char* name) { return console().findChild<LibraryList*>(name); }
+
+    void openLibrary() {
+        files.toOpen = {library()};
+        console().speedButton("sbOpenFile")->click();
+    }
+    void choose(int mass, int layer) {
+        console().lbNamesClick(mass);
+        console().lbLayersClick(layer);
+    }
+    // Replaces a field's text by typing, key by key, as the operator does.
+    void retype(const char* name, const char* text) {
+        ParameterField* target = field(name);
+        target->selectAll();
+        QTest::keyClick(target, Qt::Key_Backspace);
+        QTest::keyClicks(target, text);
+    }
+    void showConsole() {
+        console().mmStandardModeClick();
+        QApplication::setActiveWindow(&console());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&console()));
+    }
+    // Moves the focus from the field to the mass list, as a tap on the list does.
+    void leave(const char* name) {
+        field(name)->setFocus(Qt::MouseFocusReason);
+        list("lbNames")->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+    }
+    std::vector<std::string> shownTexts() const {
+        std::vector<std::string> texts;
+        for (const DialogMessage& message : dialogs.shown)
+            texts.push_back(message.text);
+        return texts;
+    }
+    bool logged(const std::string& ending) const {
+        const auto& lines = model.log.lines();
+        return std::any_of(lines.begin(), lines.end(), [&ending](const std::string& line) {
+            return line.size() >= ending.size() &&
+                   line.compare(line.size() - ending.size(), ending.size(), ending) == 0;
+        });
+    }
+
+    ScriptedFileDialogs files;
+};
+
+TEST_F(ProgramLibraryTest, anOpenedLibraryShowsItsMassesAndNoLayerUntilOneIsChosen) {
+    openLibrary();
+    ASSERT_EQ(files.openTitles.size(), 1u);
+    EXPECT_EQ(files.openTitles[0], "Открыть массы");
+    EXPECT_EQ(list("lbNames")->count(), 14);
+    EXPECT_EQ(list("lbNames")->currentRow(), 0);
+    EXPECT_EQ(list("lbNames")->item(0)->text().toStdString(), "МК Классика");
+    EXPECT_EQ(list("lbLayers")->count(), 8);
+    EXPECT_EQ(list("lbLayers")->currentRow(), -1);
+    EXPECT_FALSE(field("Edit1")->isEnabled());
+    EXPECT_TRUE(logged("library.krn\" загружен."));
+}
+
+TEST_F(ProgramLibraryTest, aChosenMassFillsTheLayerListWithItsMarkers) {
+    openLibrary();
+    programs().library().params(1).values[0] = 600; // МК Классика, Опакер 1
+    programs().library().params(pressingFirstRow + 1).values[1] = 900; // a pressing layer
+    const struct {
+        int mass;
+        int layer;
+        const char* name;
+        bool pressing;
+        bool changed;
+    } cases[] = {{classicMass, 0, "Оксидация", false, false},
+                 {classicMass, 1, "Опакер 1", false, true},
+                 {pressingMass, 0, "Муфель 100 г", true, false},
+                 {pressingMass, 1, "Муфель 200 г", true, true},
+                 {pressingMass, 3, "Краски", false, false}};
+    for (const auto& c : cases) {
+        console().lbNamesClick(c.mass);
+        const std::vector<LayerListItem>& mirror = programs().layerList();
+        ASSERT_EQ(list("lbLayers")->count(), static_cast<int>(mirror.size()));
+        const QListWidgetItem* item = list("lbLayers")->item(c.layer);
+        const auto data = item->data(LibraryList::itemDataRole).toUInt();
+        EXPECT_EQ(item->text().toStdString(), c.name);
+        EXPECT_EQ((data & LayerListItem::kPressing) != 0, c.pressing) << c.name;
+        EXPECT_EQ((data & LayerListItem::kChangedFromFactory) != 0, c.changed) << c.name;
+        // The quick console's layer list mirrors the same entries.
+        EXPECT_EQ(mirror[static_cast<std::size_t>(c.layer)].data, data) << c.name;
+        EXPECT_EQ(mirror[static_cast<std::size_t>(c.layer)].name, c.name);
+    }
+}
+
+TEST_F(ProgramLibraryTest, aFiringLayerShowsTheFiringPageAndAPressingLayerThePressingPage) {
+    openLibrary();
+    ParameterPages& pages = console().parameterPages();
+
+    choose(classicMass, 0);
+    EXPECT_FALSE(pages.pressingPageShown());
+    const std::pair<const char*, const char*> firing[] = {{"Edit1", "650"},   {"Edit3", "50"},
+                                                          {"Edit11", "980"},  {"Edit12", "80"},
+                                                          {"Edit13", "5:00"}, {"Edit20", "0"}};
+    for (const auto& [name, text] : firing) {
+        EXPECT_EQ(field(name)->text().toStdString(), text) << name;
+        EXPECT_TRUE(field(name)->isEnabled()) << name;
+    }
+    EXPECT_EQ(labelText("lblVacDimension").toStdString(), "°C");
+
+    choose(pressingMass, 0);
+    EXPECT_TRUE(pages.pressingPageShown());
+    const std::pair<const char*, const char*> pressing[] = {
+        {"Edit21", "700"}, {"Edit22", "920"}, {"Edit23", "60"}, {"Edit24", "15"},
+        {"Edit25", "0"},   {"Edit26", "5"},   {"Edit27", "0"},  {"Edit28", "1"}};
+    for (const auto& [name, text] : pressing)
+        EXPECT_EQ(field(name)->text().toStdString(), text) << name;
+    EXPECT_FALSE(field("Edit1")->isEnabled());
+
+    // A vacuum switch-off given as a time shows as m:ss with its unit.
+    console().lbNamesClick(zirconiaMass);
+    console().lbLayersClick(zirconiaRow - 24);
+    EXPECT_FALSE(pages.pressingPageShown());
+    EXPECT_EQ(labelText("lblVacDimension").toStdString(), "мм:сс");
+    EXPECT_NE(field("Edit20")->text().indexOf(':'), -1);
+
+    console().lbNamesClick(classicMass);
+    EXPECT_FALSE(field("Edit1")->isEnabled());
+    EXPECT_TRUE(field("Edit1")->text().isEmpty());
+}
+
+TEST_F(ProgramLibraryTest, aValueChangedFromTheFactorySettingCarriesAMarkInBothLanguages) {
+    openLibrary();
+    programs().library().params(0).values[0] = 600;
+    choose(classicMass, 0);
+    EXPECT_EQ(field("Edit1")->factoryMark().toStdString(),
+              "Параметр изменён\nЗаводская установка 650");
+    EXPECT_TRUE(field("Edit2")->factoryMark().isEmpty());
+    console().mmEnglishClick();
+    EXPECT_EQ(field("Edit1")->factoryMark().toStdString(),
+              "Parameter changed\nFactory setting 650");
+
+    // Typing the factory value back removes the mark.
+    retype("Edit1", "650");
+    EXPECT_TRUE(field("Edit1")->factoryMark().isEmpty());
+}
+
+TEST_F(ProgramLibraryTest, typedValuesGoIntoTheLayerAndMarkTheLibraryChanged) {
+    openLibrary();
+    choose(classicMass, 0);
+    EXPECT_FALSE(programs().programModified());
+    retype("Edit13", "2:05");
+    EXPECT_EQ(programs().currentLayer().values[12], 125);
+    EXPECT_EQ(labelText("lblFiringDimension").toStdString(), "мм:сс");
+    retype("Edit13", "90");
+    EXPECT_EQ(programs().currentLayer().values[12], 90);
+    EXPECT_EQ(labelText("lblFiringDimension").toStdString(), "сек");
+    // A '.' in the vacuum switch-off field is typed as ':' and makes it a time.
+    retype("Edit20", "1.30");
+    EXPECT_EQ(field("Edit20")->text().toStdString(), "1:30");
+    EXPECT_EQ(programs().currentLayer().values[19], 90);
+    EXPECT_EQ(programs().currentLayer().flags, ProgParam::kVacuumOffIsTime);
+    EXPECT_EQ(labelText("lblVacDimension").toStdString(), "мм:сс");
+    // Letters never reach a field.
+    retype("Edit12", "7x0");
+    EXPECT_EQ(field("Edit12")->text().toStdString(), "70");
+    EXPECT_TRUE(programs().programModified());
+    EXPECT_TRUE(logged(" Изменение пар-ра: Обжиг->МК Классика->Оксидация->Нагрев->Скорость=70"));
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(ProgramLibraryTest, aBadMinutesAndSecondsValueWarnsAndTheFieldKeepsTheFocus) {
+    showConsole();
+    openLibrary();
+    choose(classicMass, 0);
+    field("Edit13")->setFocus(Qt::MouseFocusReason);
+    retype("Edit13", "2:75");
+    const std::string warning = "Неверный формат времени \"мм:сс\"!";
+    ASSERT_EQ(shownTexts(), std::vector<std::string>{warning});
+    EXPECT_EQ(dialogs.shown[0].caption, "Внимание");
+    EXPECT_EQ(dialogs.shown[0].icon, DialogIcon::Warning);
+    EXPECT_EQ(programs().currentLayer().values[12], 127); // "2:7" was the last good text
+
+    leave("Edit13");
+    EXPECT_EQ(shownTexts(), (std::vector<std::string>{warning, warning}));
+    EXPECT_TRUE(field("Edit13")->hasFocus());
+}
+
+TEST_F(ProgramLibraryTest, leavingAFieldOutOfItsRangeTakesTheFocusBack) {
+    showConsole();
+    openLibrary();
+    choose(classicMass, 0);
+    retype("Edit1", "5"); // pre-drying holds 20..700 °C
+    leave("Edit1");
+    EXPECT_TRUE(field("Edit1")->hasFocus());
+    EXPECT_TRUE(dialogs.shown.empty());
+    retype("Edit1", "500");
+    leave("Edit1");
+    EXPECT_TRUE(list("lbNames")->hasFocus());
+}
+
+TEST_F(ProgramLibraryTest, aTapOnAFieldBringsUpTheKeypadThatTypesIntoIt) {
+    showConsole();
+    openLibrary();
+    choose(classicMass, 0);
+    NumericKeypad& keypad = console().parameterPages().keypad();
+    const auto key = [&keypad](const char* name) {
+        QPushButton* button = keypad.findChild<QPushButton*>(name);
+        EXPECT_NE(button, nullptr) << name;
+        return button;
+    };
+    QTest::mouseClick(field("Edit13"), Qt::LeftButton);
+    EXPECT_TRUE(keypad.isVisible());
+    EXPECT_EQ(keypad.target(), field("Edit13"));
+    EXPECT_TRUE(key("keyColon")->isVisible()); // the firing hold may be typed as m:ss
+
+    QTest::mouseClick(field("Edit1"), Qt::LeftButton);
+    EXPECT_EQ(keypad.target(), field("Edit1"));
+    EXPECT_FALSE(key("keyColon")->isVisible());
+    field("Edit1")->selectAll();
+    for (const char* name : {"key_6", "key_0", "key_5"})
+        key(name)->click();
+    EXPECT_EQ(field("Edit1")->text().toStdString(), "605");
+    EXPECT_EQ(programs().currentLayer().values[0], 605);
+    EXPECT_TRUE(field("Edit1")->hasFocus()); // the keys never take the focus
+    key("keyEnter")->click();                // all fields in range: the keypad goes
+    EXPECT_FALSE(keypad.isVisible());
+}
+
+TEST_F(ProgramLibraryTest, aChangedLibraryIsOfferedForSavingAtShutdown) {
+    openLibrary();
+    choose(classicMass, 2);
+    retype("Edit1", "560");
+    const fs::path saved = folder.path() / "saved.krn";
+    files.toSave = {saved};
+    dialogs.answers = {DialogAnswer::Yes};
+    windows->shutdown();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "Параметры программ были изменены.\nСохранить?");
+    EXPECT_EQ(dialogs.shown[0].caption, "Внимание");
+    const ProgramFileRead read = readProgramFile(saved);
+    ASSERT_EQ(read.status, FileReadStatus::Ok);
+    ASSERT_GT(read.content.masses.at(0).layers.size(), 2u);
+    EXPECT_EQ(read.content.masses[0].layers[2].params.values[0], 560);
+    EXPECT_FALSE(programs().programModified());
+}
+
+TEST_F(ProgramLibraryTest, anUnchangedLibraryIsNotOfferedForSaving) {
+    openLibrary();
+    windows->shutdown();
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(files.saveRequests, 0);
+}
+
+TEST_F(ProgramLibraryTest, aNoToTheShutdownQuestionSavesNothing) {
+    openLibrary();
+    choose(classicMass, 0);
+    retype("Edit2", "3");
+    dialogs.answers = {DialogAnswer::No};
+    windows->shutdown();
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(files.saveRequests, 0);
+}
+
+TEST_F(ProgramLibraryTest, saveAndOpenThroughTheMenuGiveBackTheSameLibrary) {
+    console().menuItem("mmOpen")->trigger(); // cancelled: nothing changes
+    EXPECT_EQ(list("lbNames")->count(), 0);
+    files.toOpen = {library()};
+    console().menuItem("mmOpen")->trigger();
+    choose(pressingMass, 1);
+    retype("Edit24", "22");
+    const fs::path saved = folder.path() / "round trip.krn";
+    files.toSave = {saved};
+    console().menuItem("mmSave")->trigger();
+    EXPECT_TRUE(logged("round trip.krn\" сохранён."));
+    EXPECT_FALSE(programs().programModified());
+
+    files.toOpen = {saved};
+    console().speedButton("sbOpenFile")->click();
+    choose(pressingMass, 1);
+    EXPECT_EQ(field("Edit24")->text().toStdString(), "22");
+    EXPECT_EQ(list("lbNames")->count(), 14);
+    EXPECT_EQ(programs().library().rowCount(), 72);
+}
+
+TEST_F(ProgramLibraryTest, aFailedSaveIsShownAndNotLoggedAsSaved) {
+    openLibrary();
+    choose(classicMass, 0);
+    retype("Edit2", "3");
+    files.toSave = {folder.path() / "no such folder" / "lost.krn"};
+    console().speedButton("sbSaveFile")->click();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].caption, "Ошибка");
+    EXPECT_EQ(dialogs.shown[0].icon, DialogIcon::Stop);
+    EXPECT_EQ(dialogs.shown[0].text.rfind("Не удалось сохранить массы в файл\n", 0), 0u);
+    EXPECT_FALSE(logged(" сохранён."));
+    EXPECT_TRUE(programs().programModified());
+}
+
+TEST_F(ProgramLibraryTest, addingAFileAppendsItsMasses) {
+    openLibrary();
+    files.toOpen = {library()};
+    console().menuItem("mmAdd")->trigger();
+    ASSERT_EQ(files.openTitles.size(), 2u);
+    EXPECT_EQ(files.openTitles[1], "Добавить массы");
+    EXPECT_EQ(list("lbNames")->count(), 28);
+    EXPECT_EQ(list("lbNames")->item(14)->text().toStdString(), "МК Классика");
+    EXPECT_TRUE(programs().programModified());
+}
+
+TEST_F(ProgramLibraryTest, theListTheEditorWorksOnIsWhiteAndTheOtherLightBlue) {
+    showConsole();
+    openLibrary();
+    console().lbNamesClick(classicMass);
+    ProgramPanel& panel = console().programPanel();
+    EXPECT_EQ(panel.listFocus(), ListFocus::Masses);
+    EXPECT_TRUE(list("lbNames")->styleSheet().contains("#ffffff"));
+    EXPECT_TRUE(list("lbLayers")->styleSheet().contains("#eaf7ff"));
+
+    // A tap on a layer gives the layer list the editor's focus and chooses the layer, with
+    // the click sound.
+    const int clicks = sound.clicks;
+    const QRect second = list("lbLayers")->visualItemRect(list("lbLayers")->item(1));
+    QTest::mouseClick(list("lbLayers")->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(panel.listFocus(), ListFocus::Layers);
+    EXPECT_TRUE(list("lbLayers")->styleSheet().contains("#ffffff"));
+    EXPECT_TRUE(list("lbNames")->styleSheet().contains("#eaf7ff"));
+    EXPECT_EQ(programs().selectedLayer(), 1);
+    EXPECT_EQ(field("Edit1")->text().toStdString(), "575");
+    EXPECT_EQ(sound.clicks, clicks + 1);
+}
+
+TEST_F(ProgramLibraryTest, onlyAPageThatPassesTheRangeTestIsReportedAccepted) {
+    openLibrary();
+    std::vector<bool> accepted;
+    QObject::connect(&console(), &TForm1::parametersAccepted,
+                     [&accepted](bool pressing) { accepted.push_back(pressing); });
+    choose(classicMass, 0);
+    console().Edit1Exit();
+    retype("Edit1", "5");
+    console().Edit1Exit();
+    QApplication::processEvents();
+    choose(pressingMass, 0);
+    console().Edit21Exit();
+    retype("Edit24", "60"); // hold minutes hold 0..59
+    console().Edit21Exit();
+    QApplication::processEvents();
+    EXPECT_EQ(accepted, (std::vector<bool>{false, true}));
+}
+
+} // namespace
+} // namespace krn
