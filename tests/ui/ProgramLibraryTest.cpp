@@ -67,6 +67,8 @@ protected:
         start();
         console().setProgramFileDialogs(files);
     }
+    // The end of the application asks the file dialogs, which go before the composition.
+    void TearDown() override { composition.shutdown(); }
 
     TForm1& console() { return windows->console(); }
     ProgramModel& programs() { return model.programs; }
