@@ -25,6 +25,7 @@
 #include "link/Timer.h"
 #include "programs/ProgramLibrary.h"
 #include "run/ConsoleBackgrounds.h"
+#include "run/EditedProgram.h"
 #include "run/ManualControls.h"
 #include "run/ModeReactionHooks.h"
 #include "run/ModeReactions.h"
@@ -89,6 +90,12 @@ public:
     // Raises a request and has it sent as soon as the link is free.
     void raise(Request request);
     void raise(Request request, std::uint8_t argument);
+
+    // A page of parameters passed its range test: the running program of that kind follows it.
+    void parametersAccepted(bool pressingPage) {
+        if (const auto request = editedProgramRequest(m_run, pressingPage))
+            raise(*request);
+    }
 
     void Timer1Timer() { m_poll.Timer1Timer(); }
     void searchTimeout() { m_search.onTimeout(); }

@@ -22,6 +22,7 @@ namespace krn {
 
 class FurnaceSession;
 class MessageMemo;
+class PortComboBox;
 struct OpenOutcome;
 class ParameterEditor;
 class ParameterPages;
@@ -91,6 +92,12 @@ public:
     void sbPressureClick();    // `sbMnlPump`
     void sbRstClick();
     void btnSendClick();
+    // "Выбор порта": the port dialog, after the log line.
+    void mmPortClick();
+    // The console's own port list, shown after the port dialog was cancelled: opening it lists
+    // the ports afresh (`SelPortClick`), choosing one opens it (`cmbSelPortChange`).
+    void SelPortClick();
+    void cmbSelPortChange(int row);
     // The display tick: the status line, the temperature and pump captions, the chamber and
     // packet-error labels, the send button and the background show the furnace as it is now.
     void refreshFurnaceViews();
@@ -149,6 +156,7 @@ private:
     void relabelFurnaceControls();
     void showStatusPanels();
     void showSendEnabled();
+    void showPortList();
     std::uint32_t backgroundColour() const;
     void applyBackground();
 
@@ -167,6 +175,7 @@ private:
     QLabel* m_lblChamber = nullptr;
     QLabel* m_lblPacketErr = nullptr;
     QPushButton* m_btnSend = nullptr;
+    PortComboBox* m_cmbSelPort = nullptr;
     MessageMemo* m_memo = nullptr;
     StatusLine* m_statusLine = nullptr;
     TAddMass* m_entryDialog = nullptr;

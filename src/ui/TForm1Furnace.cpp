@@ -4,10 +4,12 @@
 // their requests through the furnace.
 #include "core/texts/ConsoleTexts.h"
 #include "core/texts/ConsoleWindowTexts.h"
+#include "core/texts/SupervisionTexts.h"
 #include "link/Command.h"
 #include "link/FurnaceViews.h"
 #include "platform/FurnaceSession.h"
 #include "ui/ConsoleStyle.h"
+#include "ui/PortComboBox.h"
 #include "ui/QtText.h"
 #include "ui/StatusLine.h"
 #include "ui/TForm1.h"
@@ -39,8 +41,13 @@ QHBoxLayout* TForm1::buildMessagesRow(QWidget* parent) {
     m_btnSend = new QPushButton(parent);
     m_btnSend->setObjectName("btnSend");
     m_btnSend->setFocusPolicy(Qt::NoFocus);
+    m_cmbSelPort = new PortComboBox([this] { SelPortClick(); }, parent);
+    m_cmbSelPort->setObjectName("cmbSelPort");
+    m_cmbSelPort->setMinimumWidth(160);
+    m_cmbSelPort->hide();
     row->addWidget(m_lblMessages);
     row->addStretch(1);
+    row->addWidget(m_cmbSelPort);
     row->addWidget(m_lblChamber);
     row->addWidget(m_lblPacketErr);
     row->addWidget(m_btnSend);
@@ -60,6 +67,10 @@ void TForm1::connectFurnace() {
     connect(m_btnSend, &QPushButton::clicked, this, &TForm1::BeepOnClick);
     connect(m_btnSend, &QPushButton::clicked, this, &TForm1::btnSendClick);
     connect(m_menuItems.value("mmSend"), &QAction::triggered, this, &TForm1::btnSendClick);
+    connect(m_menuItems.value("mmPort"), &QAction::triggered, this, &TForm1::mmPortClick);
+    connect(m_cmbSelPort, &QComboBox::activated, this, &TForm1::cmbSelPortChange);
+    connect(this, &TForm1::parametersAccepted, this,
+            [&furnace](bool pressing) { furnace.parametersAccepted(pressing); });
     connect(this, &TForm1::nightModeRequested, this, [&furnace] {
         furnace.raise(Request::CloseChamber);
         furnace.raise(Request::NightMode);
@@ -98,6 +109,28 @@ void TForm1::btnSendClick() {
     m_furnace.furnace().programming().btnSendClick();
 }
 
+void TForm1::mmPortClick() {
+    m_furnace.furnace().manualSelection().mmPortClick(true);
+}
+
+void TForm1::SelPortClick() {
+    m_model.log.add(" " + m_model.catalogue.str(texts::supervision::searchingDevice));
+    m_cmbSelPort->clear();
+    for (const std::string& port : m_furnace.serialPorts().ports())
+        m_cmbSelPort->addItem(qtext(port));
+    m_cmbSelPort->openList();
+}
+
+// The operator's pick ends a search that is still trying ports, so it cannot take the port over.
+void TForm1::cmbSelPortChange(int row) {
+    const QString port = m_cmbSelPort->itemText(row);
+    if (port.isEmpty())
+        return;
+    Furnace& furnace = m_furnace.furnace();
+    furnace.search().cancel();
+    furnace.opener().openComPort(port.toStdString());
+}
+
 void TForm1::relabelFurnaceControls() {
     const QString send = qtext(m_model.catalogue, t::btnSend);
     m_btnSend->setText(send);
@@ -117,7 +150,17 @@ void TForm1::refreshFurnaceViews() {
     }
     m_lblPacketErr->setText(qtext(furnace.poll().packetErrorText()));
     showSendEnabled();
+    showPortList();
     applyBackground();
+}
+
+// Shown while the operator is to pick the port here; it starts with the ports last searched.
+void TForm1::showPortList() {
+    const LinkSession& session = m_furnace.furnace().session();
+    if (session.portListShown && m_cmbSelPort->isHidden() && m_cmbSelPort->count() == 0)
+        for (const std::string& port : session.portList)
+            m_cmbSelPort->addItem(qtext(port));
+    m_cmbSelPort->setVisible(session.portListShown);
 }
 
 void TForm1::showStatusPanels() {

@@ -50,7 +50,6 @@ struct ConsoleModel {
 
     // Serial number of the furnace this console is paired with; 0 = any furnace.
     std::uint32_t pairedSerialNumber = 0;
-    std::uint8_t runFlags = 0;
     ActiveScreen activeScreen = ActiveScreen::None;
     // Background of the working windows, as a 0x00BBGGRR colour value; grey in stand-by.
     std::uint32_t windowColour = 0xFFF7EA;

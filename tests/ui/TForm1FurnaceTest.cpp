@@ -1,0 +1,122 @@
+#include "ConsoleTestFixture.h"
+#include "run/ConsoleBackgrounds.h"
+#include "ui/PortComboBox.h"
+#include "ui/StatusLine.h"
+#include "ui/TForm1.h"
+#include "ui/TFormWelcome.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <string>
+#include <vector>
+
+namespace krn {
+namespace {
+
+// The standard console's furnace side before any furnace answered: the link is closed, so
+// every request a control raises stays pending where the test can see it.
+class TForm1FurnaceTest : public test::ConsoleTestFixture {
+protected:
+    void SetUp() override { start(); }
+
+    TForm1& form() { return windows->console(); }
+    FurnaceLink& link() { return furnace().link(); }
+    void click(const char* button) { form().speedButton(button)->click(); }
+    std::vector<Request> pending(std::initializer_list<Request> requests) {
+        std::vector<Request> found;
+        for (Request request : requests)
+            if (link().isPending(request))
+                found.push_back(request);
+        return found;
+    }
+};
+
+TEST_F(TForm1FurnaceTest, theFurnaceButtonsRaiseTheirRequestsOnlyWhileNoProgramRuns) {
+    const std::initializer_list<Request> manual{Request::OpenChamber, Request::CloseChamber,
+                                                Request::Heater, Request::Pump};
+    for (const char* button : {"sbChamberOpen", "sbChamberClose", "sbMnlHeat", "sbMnlPump"})
+        click(button);
+    EXPECT_EQ(pending(manual), std::vector<Request>(manual));
+    EXPECT_TRUE(link().isPending(Request::Status));
+
+    for (Request request : manual)
+        link().withdraw(request);
+    furnace().run().set(PressingRun);
+    for (const char* button : {"sbChamberOpen", "sbChamberClose", "sbMnlHeat", "sbMnlPump"})
+        click(button);
+    EXPECT_TRUE(pending(manual).empty());
+    EXPECT_GE(sound.clicks, 8); // every button clicks first
+}
+
+TEST_F(TForm1FurnaceTest, anAcceptedPageIsSentAgainOnlyToTheProgramOfItsKindThatRuns) {
+    emit form().parametersAccepted(false);
+    EXPECT_FALSE(link().isPending(Request::FiringProgram));
+    furnace().run().set(FiringRun);
+    emit form().parametersAccepted(true);
+    EXPECT_FALSE(link().isPending(Request::PressingProgram));
+    emit form().parametersAccepted(false);
+    EXPECT_TRUE(link().isPending(Request::FiringProgram));
+}
+
+TEST_F(TForm1FurnaceTest, openingTheSettingsMenuAsksForIdentityAndParameters) {
+    link().withdraw(Request::Identify);
+    link().withdraw(Request::ReadParameters);
+    emit form().settingsMenuOpened();
+    EXPECT_EQ(pending({Request::Identify, Request::ReadParameters}),
+              (std::vector<Request>{Request::Identify, Request::ReadParameters}));
+}
+
+TEST_F(TForm1FurnaceTest, withoutAFurnaceTheStatusLineSaysSoAndTheSendButtonWaitsForOne) {
+    windows->refresh();
+    EXPECT_EQ(form().statusLine().panelText(0), "Нет печи");
+    EXPECT_EQ(form().findChild<QLabel*>("lblPacketErr")->text(), "PacketERR=0");
+    EXPECT_TRUE(form().findChild<QLabel*>("lblChamber")->text().isEmpty());
+    auto* send = form().findChild<QPushButton*>("btnSend");
+    EXPECT_EQ(send->text(), "прогр ПУ");
+    EXPECT_EQ(form().menuItem("mmSend")->text(), "прогр ПУ");
+    // An unknown model (none answered) takes no library.
+    send->click();
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_FALSE(link().isPending(Request::MassNameChunk));
+
+    form().mmEnglishClick();
+    EXPECT_EQ(send->text(), "progr CC");
+}
+
+TEST_F(TForm1FurnaceTest, standByGreysTheConsoleAndTheWelcomeWindowUntilItEnds) {
+    windows->refresh();
+    EXPECT_FALSE(form().styleSheet().contains("#aaaaaa"));
+    furnace().backgrounds().setAll(standbyBackground);
+    windows->refresh();
+    EXPECT_TRUE(form().styleSheet().contains("#aaaaaa")) << form().styleSheet().toStdString();
+    EXPECT_TRUE(windows->welcome().styleSheet().contains("#aaaaaa"));
+    furnace().backgrounds().setAll(normalBackground);
+    windows->refresh();
+    EXPECT_TRUE(form().styleSheet().contains("#eaf7ff"));
+    EXPECT_TRUE(windows->welcome().styleSheet().contains("#eaf7ff"));
+}
+
+TEST_F(TForm1FurnaceTest, thePortListShowsOnlyWhileTheOperatorIsToPickThePortHere) {
+    auto* list = form().findChild<PortComboBox*>("cmbSelPort");
+    ASSERT_NE(list, nullptr);
+    form().mmStandardModeClick();
+    windows->refresh();
+    EXPECT_FALSE(list->isVisible());
+    furnace().session().portList = {"ttyUSB7", "ttyUSB9"};
+    furnace().session().portListShown = true;
+    windows->refresh();
+    EXPECT_TRUE(list->isVisible());
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->itemText(1), "ttyUSB9");
+
+    // A port that cannot be opened is logged and the list stays for another pick.
+    form().cmbSelPortChange(1);
+    EXPECT_EQ(model.log.lines().front().substr(8), " Ошибка: порт ttyUSB9 открыть не удалось.");
+    windows->refresh();
+    EXPECT_TRUE(list->isVisible());
+}
+
+} // namespace
+} // namespace krn
