@@ -12,6 +12,8 @@ packages=(
     # tests, benchmarks, fuzzing (clang's libFuzzer runtime), screenshots
     googletest libgtest-dev libgmock-dev libbenchmark-dev libclang-rt-14-dev
     xvfb xauth fonts-dejavu-core imagemagick
+    # a private session bus for the screen saver guard's tests
+    dbus-daemon
 )
 
 missing=()
