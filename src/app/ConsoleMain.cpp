@@ -8,6 +8,7 @@
 #include "platform/QtSoundPlayer.h"
 #include "ui/ConsoleStyle.h"
 #include "ui/QtText.h"
+#include "ui/ScreenshotLibrary.h"
 #include "ui/ScreenshotRunner.h"
 
 #include <QApplication>
@@ -24,6 +25,8 @@ struct Options {
     krn::ConsoleOptions console;
     QString screenshotFile;
     QString screenshotWindow;
+    QString screenshotOpen;
+    QString screenshotSelect;
 };
 
 Options parseOptions(const QApplication& app) {
@@ -41,7 +44,14 @@ Options parseOptions(const QApplication& app) {
                                         "Window to open first: TFormWelcome, TForm1 or TAddMass.",
                                         "NAME", "TFormWelcome");
     screenshotWindow.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOptions({dataDir, port, simulate, screenshot, screenshotWindow});
+    QCommandLineOption screenshotOpen("screenshot-open", "Program file to open first.", "FILE");
+    screenshotOpen.setFlags(QCommandLineOption::HiddenFromHelp);
+    QCommandLineOption screenshotSelect(
+        "screenshot-select", "Mass and layer to choose, and a field to tap: MASS,LAYER[,FIELD].",
+        "LIST");
+    screenshotSelect.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOptions(
+        {dataDir, port, simulate, screenshot, screenshotWindow, screenshotOpen, screenshotSelect});
     parser.process(app);
     Options options;
     if (parser.isSet(dataDir))
@@ -51,6 +61,8 @@ Options parseOptions(const QApplication& app) {
     options.console.simulate = parser.isSet(simulate);
     options.screenshotFile = parser.value(screenshot);
     options.screenshotWindow = parser.value(screenshotWindow);
+    options.screenshotOpen = parser.value(screenshotOpen);
+    options.screenshotSelect = parser.value(screenshotSelect);
     return options;
 }
 
@@ -89,9 +101,12 @@ int main(int argc, char* argv[]) {
         console.createWindows();
         console.windows().show();
         console.startFurnace();
-        if (!options.screenshotFile.isEmpty())
+        if (!options.screenshotFile.isEmpty()) {
+            krn::prepareScreenshotLibrary(console.windows().console(), options.screenshotOpen,
+                                          options.screenshotSelect);
             krn::scheduleScreenshot(console.windows(), options.screenshotWindow,
                                     options.screenshotFile, furnaceShown(console));
+        }
         const int result = QApplication::exec();
         console.shutdown();
         return result;

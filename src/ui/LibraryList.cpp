@@ -11,8 +11,8 @@ namespace krn {
 
 namespace {
 
-constexpr int rowHeight = 40;
-constexpr int textIndent = 12;
+constexpr int rowHeight = 38;
+constexpr int textIndent = 10;
 constexpr int markerGap = 1; // each marker is followed by one pixel
 constexpr std::uint32_t unfocusedBgr = 0xFFF7EA;
 const QColor selectionFill(0xd3, 0xe7, 0xf7);
@@ -41,7 +41,7 @@ LibraryList::LibraryList(QWidget* parent)
     setItemDelegate(new LibraryItemDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem); // no half rows at the top
     setUniformItemSizes(true);
     setEditorFocus(false);
 }

@@ -2,14 +2,18 @@
 
 #include "programs/FieldParsing.h"
 
-#include <QAction>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QToolButton>
+#include <QToolTip>
 
 namespace krn {
 
 namespace {
+
+constexpr int markSize = 18;
+constexpr int markInset = 4;
 
 // The factory mark: a small blue badge with an "i", as the layer list marks changed layers.
 QIcon factoryMarkIcon() {
@@ -42,9 +46,22 @@ ParameterField::ParameterField(std::size_t parameter, bool pressing, QWidget* pa
     setProperty("Tag", static_cast<int>(parameter));
     setMaxLength(static_cast<int>(kParamFieldMaxLength));
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_factoryMark = addAction(factoryMarkIcon(), QLineEdit::LeadingPosition);
+    // The left button: its image and hint tell that the value differs from the factory
+    // setting; a tap shows the hint where a finger cannot hover.
+    m_factoryMark = new QToolButton(this);
     m_factoryMark->setObjectName(objectName() + "FactoryMark");
-    m_factoryMark->setVisible(false);
+    m_factoryMark->setIcon(factoryMarkIcon());
+    m_factoryMark->setIconSize(QSize(markSize - 4, markSize - 4));
+    m_factoryMark->setFocusPolicy(Qt::NoFocus);
+    m_factoryMark->setCursor(Qt::ArrowCursor);
+    m_factoryMark->setStyleSheet(
+        QStringLiteral("QToolButton { min-width: 0; min-height: 0; padding: 0; border: none; "
+                       "background: transparent; }"));
+    connect(m_factoryMark, &QToolButton::clicked, this, [this] {
+        QToolTip::showText(m_factoryMark->mapToGlobal(QPoint(0, m_factoryMark->height())),
+                           m_factoryMark->toolTip(), m_factoryMark);
+    });
+    m_factoryMark->hide();
 }
 
 bool ParameterField::acceptsTime() const {
@@ -53,11 +70,18 @@ bool ParameterField::acceptsTime() const {
 
 void ParameterField::setFactoryMark(const QString& hint) {
     m_factoryMark->setToolTip(hint);
-    m_factoryMark->setVisible(!hint.isEmpty());
+    m_factoryMark->setStatusTip(hint);
+    m_factoryMark->setHidden(hint.isEmpty());
+    setTextMargins(hint.isEmpty() ? 0 : markSize, 0, 0, 0);
 }
 
 QString ParameterField::factoryMark() const {
-    return m_factoryMark->isVisible() ? m_factoryMark->toolTip() : QString();
+    return m_factoryMark->isHidden() ? QString() : m_factoryMark->toolTip();
+}
+
+void ParameterField::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    m_factoryMark->setGeometry(markInset, (height() - markSize) / 2, markSize, markSize);
 }
 
 // Keys without a character (moves, Delete, shortcuts) keep their usual meaning; typed

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <cstddef>
 
-class QAction;
+class QToolButton;
 
 namespace krn {
 
@@ -37,11 +37,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     std::size_t m_parameter;
     bool m_pressing;
-    QAction* m_factoryMark = nullptr;
+    QToolButton* m_factoryMark = nullptr;
 };
 
 } // namespace krn

@@ -179,8 +179,10 @@ const ParameterStage pressingStages[] = {
 
 namespace {
 
-constexpr int fieldWidth = 84;
-constexpr int unitWidth = 46;
+// Five characters with the factory mark beside them.
+constexpr int fieldWidth = 72;
+// A stage title's chip: its indent, padding and border, and some air after it.
+constexpr int titleChrome = 28;
 
 } // namespace
 
@@ -225,7 +227,7 @@ QWidget* ParameterPages::buildPage(const char* name, const ParameterStage (&stag
     page->setObjectName(name);
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(8);
+    grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(6);
     int index = 0;
     for (const ParameterStage& stage : stages) {
@@ -250,11 +252,14 @@ QGroupBox* ParameterPages::buildStage(const ParameterStage& stage, bool pressing
             QStringLiteral("QGroupBox#%1 { background-color: %2; }").arg(stage.box, colour.name()));
     }
     auto* grid = new QGridLayout(box);
-    grid->setHorizontalSpacing(6);
+    grid->setContentsMargins(2, 4, 2, 2); // the box's own padding frames the rows
+    grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(5);
     int row = 0;
     for (const ParameterRow& line : stage.rows) {
-        grid->addWidget(namedLabel(line.label, box), row, 0);
+        QLabel* label = namedLabel(line.label, box);
+        (pressing ? m_pressingRowLabels : m_firingRowLabels).push_back(label);
+        grid->addWidget(label, row, 0);
         addCell(line.first, pressing, grid, row, 1, box);
         if (line.second.field != noField)
             addCell(line.second, pressing, grid, row, 3, box);
@@ -265,8 +270,10 @@ QGroupBox* ParameterPages::buildStage(const ParameterStage& stage, bool pressing
         note->setProperty("role", "note");
         grid->addWidget(note, row++, 0, 1, 5);
     }
-    grid->setColumnStretch(0, 1);
-    grid->setRowStretch(row, 1); // rows keep to the top of a box taller than they need
+    // Label, field and unit stay together at the left of a box wider than they need, and the
+    // rows keep to its top.
+    grid->setColumnStretch(5, 1);
+    grid->setRowStretch(row, 1);
     return box;
 }
 
@@ -282,7 +289,6 @@ void ParameterPages::addCell(const ParameterCell& cell, bool pressing, QGridLayo
     if (cell.fixedUnit)
         unit->setText(qtext(m_catalogue, *cell.fixedUnit));
     unit->setProperty("role", "unit");
-    unit->setMinimumWidth(unitWidth);
     grid->addWidget(unit, row, column + 1);
 }
 
@@ -319,11 +325,35 @@ void ParameterPages::relabel() {
     };
     std::for_each(m_firing.begin(), m_firing.end(), setHint);
     std::for_each(m_pressing.begin(), m_pressing.end(), setHint);
+    alignRowLabels(m_firingRowLabels);
+    alignRowLabels(m_pressingRowLabels);
     for (const Caption& caption : stageCaptions) {
         if (QGroupBox* box = m_stages.value(caption.name))
-            box->setTitle(qtext(m_catalogue, caption.text));
+            setStageTitle(*box, qtext(m_catalogue, caption.text));
     }
     m_keypad->relabel();
+}
+
+// The fields of a page start at the same distance from their box's edge, whatever the length
+// of the labels before them.
+void ParameterPages::alignRowLabels(const std::vector<QLabel*>& labels) {
+    int widest = 0;
+    for (QLabel* label : labels) {
+        label->setMinimumWidth(0);
+        widest = std::max(widest, label->sizeHint().width());
+    }
+    for (QLabel* label : labels)
+        label->setMinimumWidth(widest);
+}
+
+// The styled title chip is wider than the plain title the box makes room for; the box keeps
+// its title whole.
+void ParameterPages::setStageTitle(QGroupBox& box, const QString& title) {
+    box.setTitle(title);
+    box.ensurePolished();
+    const int titleWidth = box.fontMetrics().horizontalAdvance(title) + titleChrome;
+    box.setMinimumWidth(0);
+    box.setMinimumWidth(std::max(box.minimumSizeHint().width(), titleWidth));
 }
 
 void ParameterPages::relabelCaptions() {

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QGridLayout;
@@ -84,11 +85,15 @@ private:
                  QWidget* parent);
     void connectField(ParameterField* field);
     QLabel* namedLabel(const char* name, QWidget* parent);
+    static void setStageTitle(QGroupBox& box, const QString& title);
+    static void alignRowLabels(const std::vector<QLabel*>& labels);
     void clearFields(bool pressing);
 
     const MessageCatalogue& m_catalogue;
     QHash<QString, QLabel*> m_labels;
     QHash<QString, QGroupBox*> m_stages;
+    std::vector<QLabel*> m_firingRowLabels;
+    std::vector<QLabel*> m_pressingRowLabels;
     std::array<ParameterField*, kFiringFieldCount> m_firing{};
     std::array<ParameterField*, kPressingFieldCount> m_pressing{};
     QStackedWidget* m_pages = nullptr;

@@ -16,7 +16,7 @@ namespace {
 
 // Wide enough for an 18-character name (with the layer markers) without a cut.
 constexpr int massListWidth = 186;
-constexpr int layerListWidth = 196;
+constexpr int layerListWidth = 184;
 
 bool sameEntries(const QListWidget& list, const std::vector<QString>& names,
                  const std::vector<std::uint32_t>& data) {
