@@ -8,9 +8,9 @@ packages=(
     cmake ninja-build g++ clang pkg-config
     # Qt 6 and the platform services
     qt6-base-dev qt6-serialport-dev qt6-multimedia-dev libhidapi-dev libudev-dev libsodium-dev
+    libgl-dev
     # Qt's own texts (the file dialogs' buttons and columns) in Russian
     qt6-translations-l10n
-    libgl-dev
     # tests, benchmarks, fuzzing (clang's libFuzzer runtime), screenshots
     googletest libgtest-dev libgmock-dev libbenchmark-dev libclang-rt-14-dev
     xvfb xauth fonts-dejavu-core imagemagick
