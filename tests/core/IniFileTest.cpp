@@ -1,6 +1,6 @@
 #include "core/IniFile.h"
 
-#include "TempFolder.h"
+#include "CoreTestSupport.h"
 #include "core/TextEncoding.h"
 
 #include <gtest/gtest.h>

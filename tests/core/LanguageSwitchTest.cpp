@@ -1,6 +1,6 @@
 #include "core/LanguageSwitch.h"
 
-#include "TempFolder.h"
+#include "CoreTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "core/MessageLog.h"
 
-#include "TempFolder.h"
+#include "CoreTestSupport.h"
 #include "core/TextEncoding.h"
 #include "support/FakeClock.h"
 

@@ -88,7 +88,7 @@ TEST(ProgramFile, cyrillicLibraryBuiltInTheEditorSurvivesSaveAndReload) {
     library.insertLayer(dentin, "Прессование 2", ProgParam::newPressingLayer());
     library.insertLayer(dentin, "Эмаль «светлая»", test::firingLayer(3));
     library.addMass("Глазурь");
-    test::ScratchFolder folder;
+    test::TempFolder folder;
     ASSERT_EQ(writeProgramFile(folder / "lib.krn", contentOf(library)), FileWriteStatus::Ok);
     const std::string bytes = bytesOf(folder / "lib.krn");
     EXPECT_NE(bytes.substr(0, 2), "\xFF\xFE"); // every name has a Windows-1251 form
@@ -121,7 +121,7 @@ TEST(ProgramFile, namesWithoutAWindows1251FormGoToAUnicodeFileAndSurvive) {
     ProgramFileContent content;
     content.masses.push_back({"Zirconia 氧化锆", {{"Glaze ✓", test::firingLayer()}}});
     content.masses.push_back({"Дентин", {}});
-    test::ScratchFolder folder;
+    test::TempFolder folder;
     ASSERT_EQ(writeProgramFile(folder / "u.krn", content), FileWriteStatus::Ok);
     const std::string bytes = bytesOf(folder / "u.krn");
     EXPECT_EQ(bytes.substr(0, 2), "\xFF\xFE");
@@ -284,7 +284,7 @@ TEST(ProgramFile, layerNamesKeepEqualsSignsAndInnerBlanks) {
 }
 
 TEST(ProgramFile, unstorableNamesRefuseTheWriteAndKeepTheOldFile) {
-    test::ScratchFolder folder;
+    test::TempFolder folder;
     const auto path = folder / "lib.krn";
     ASSERT_EQ(writeProgramFile(path, twoLayers()), FileWriteStatus::Ok);
     const std::string before = bytesOf(path);
@@ -302,7 +302,7 @@ TEST(ProgramFile, unstorableNamesRefuseTheWriteAndKeepTheOldFile) {
 }
 
 TEST(ProgramFile, failedWriteLeavesTheOldFileWhole) {
-    test::ScratchFolder folder;
+    test::TempFolder folder;
     const auto path = folder / "lib.krn";
     ASSERT_EQ(writeProgramFile(path, twoLayers()), FileWriteStatus::Ok);
     const std::string before = bytesOf(path);
@@ -317,7 +317,7 @@ TEST(ProgramFile, failedWriteLeavesTheOldFileWhole) {
 }
 
 TEST(ProgramFile, emptyLibraryWritesAnEmptyFileThatReadsAsEmpty) {
-    test::ScratchFolder folder;
+    test::TempFolder folder;
     ASSERT_EQ(writeProgramFile(folder / "e.krn", {}), FileWriteStatus::Ok);
     const ProgramFileRead read = readProgramFile(folder / "e.krn");
     EXPECT_EQ(read.status, FileReadStatus::Ok);
@@ -325,7 +325,7 @@ TEST(ProgramFile, emptyLibraryWritesAnEmptyFileThatReadsAsEmpty) {
 }
 
 TEST(ProgramFile, filesThatAreNoProgramFilesGiveAStatusAndAnEmptyLibrary) {
-    test::ScratchFolder folder;
+    test::TempFolder folder;
     EXPECT_EQ(readProgramFile(folder / "missing.krn").status, FileReadStatus::Missing);
     EXPECT_EQ(readProgramFile(folder.path()).status, FileReadStatus::Unreadable);
     {

@@ -29,7 +29,7 @@ public:
 
 class ProgramFilesTest : public ::testing::Test {
 protected:
-    test::ScratchFolder folder;
+    test::TempFolder folder;
     test::MemoryProgramSettings settings;
     ProgramModel model{settings};
     MessageCatalogue catalogue;
@@ -170,7 +170,7 @@ TEST_F(ProgramFilesTest, factoryLibraryLoadsQuietlyAndMissingLeavesItEmpty) {
 }
 
 TEST(IniProgramSettings, selectionAndProgramFileLiveInTheUsersSettingsFile) {
-    test::ScratchFolder folder;
+    test::TempFolder folder;
     IniProgramSettings settings;
     EXPECT_EQ(settings.lastMass(), 0); // no user yet: defaults, writes dropped
     EXPECT_EQ(settings.lastLayer(), -1);

@@ -3,9 +3,9 @@
 #include "core/IniFile.h"
 #include "programs/ProgramLibrary.h"
 #include "programs/ProgramSettings.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -14,33 +14,6 @@ namespace krn::test {
 inline std::filesystem::path programsData(const std::string& name) {
     return std::filesystem::path(KRN_TEST_DATA_DIR) / "programs" / name;
 }
-
-inline std::string bytesOf(const std::filesystem::path& path) {
-    return readWholeFile(path).value_or(std::string());
-}
-
-// A fresh folder, removed with its content at the end.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::random_device random;
-        m_path = std::filesystem::temp_directory_path() /
-                 ("krn_programs_" + std::to_string(random()) + std::to_string(random()));
-        std::filesystem::create_directories(m_path);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    std::filesystem::path operator/(const std::string& name) const { return m_path / name; }
-    const std::filesystem::path& path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
 
 // Settings held in memory; every stored selection is kept for the tests to look at.
 class MemoryProgramSettings final : public ProgramSettings {

@@ -109,7 +109,7 @@ TEST(Tool, checkPassesOnlyWhenEveryLayerPasses) {
 }
 
 TEST(Tool, unreadableFilesAreReportedWithANonzeroStatus) {
-    test::ScratchFolder folder;
+    test::TempFolder folder;
     for (const auto& args : std::vector<std::vector<std::string>>{
              {"library", "show", (folder / "none.krn").string()},
              {"library", "check", folder.path().string()},
@@ -125,7 +125,7 @@ TEST(Tool, unreadableFilesAreReportedWithANonzeroStatus) {
 }
 
 TEST(Tool, convertWritesWhatTheConsoleWrites) {
-    test::ScratchFolder folder;
+    test::TempFolder folder;
     for (const char* name : {"cyrillic.krn", "telemetry.tmt", "two_layers.krn"}) {
         const auto out = folder / name;
         const ToolRun result =

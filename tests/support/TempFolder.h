@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/IniFile.h"
+
 #include <filesystem>
 #include <random>
 #include <string>
@@ -29,5 +31,10 @@ public:
 private:
     std::filesystem::path m_path;
 };
+
+// The bytes of a file; empty when it cannot be read, which the byte comparisons then show.
+inline std::string bytesOf(const std::filesystem::path& path) {
+    return readWholeFile(path).value_or(std::string());
+}
 
 } // namespace krn::test
