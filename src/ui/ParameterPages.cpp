@@ -457,6 +457,9 @@ void ParameterPages::focusField(bool pressing, std::size_t parameter) {
     ParameterField* target = field(pressing, parameter);
     target->setFocus(Qt::OtherFocusReason);
     target->selectAll();
+    // The keypad, when up, types into the field that has the focus now.
+    if (m_keypad->isVisible())
+        m_keypad->showFor(target, target->acceptsTime());
 }
 
 void ParameterPages::hideKeypad() {

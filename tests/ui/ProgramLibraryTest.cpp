@@ -295,6 +295,15 @@ TEST_F(ProgramLibraryTest, aTapOnAFieldBringsUpTheKeypadThatTypesIntoIt) {
     EXPECT_TRUE(field("Edit1")->hasFocus()); // the keys never take the focus
     key("keyEnter")->click();                // all fields in range: the keypad goes
     EXPECT_FALSE(keypad.isVisible());
+
+    // A field out of range takes the focus back, and the keypad follows it.
+    retype("Edit2", "99"); // pre-drying hold: 0..15 min
+    QTest::mouseClick(field("Edit1"), Qt::LeftButton);
+    key("keyEnter")->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(keypad.isVisible());
+    EXPECT_EQ(keypad.target(), field("Edit2"));
+    EXPECT_TRUE(field("Edit2")->hasFocus());
 }
 
 TEST_F(ProgramLibraryTest, aChangedLibraryIsOfferedForSavingAtShutdown) {
