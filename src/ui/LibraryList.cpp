@@ -47,7 +47,6 @@ LibraryList::LibraryList(QWidget* parent)
 }
 
 void LibraryList::setEditorFocus(bool focused) {
-    m_editorFocus = focused;
     const QColor background = focused ? QColor(Qt::white) : colorFromBgr(unfocusedBgr);
     setStyleSheet(QStringLiteral("QListWidget { background: %1; }").arg(background.name()));
 }

@@ -18,7 +18,6 @@ public:
 
     // The list the editor works on is white, the other one light blue.
     void setEditorFocus(bool focused);
-    bool editorFocus() const { return m_editorFocus; }
 
 signals:
     // The operator chose the item in this row (the list's Click).
@@ -32,7 +31,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    bool m_editorFocus = false;
     int m_pressedRow = -1;
 };
 

@@ -43,7 +43,6 @@ ParameterField::ParameterField(std::size_t parameter, bool pressing, QWidget* pa
     , m_pressing(pressing) {
     const int number = static_cast<int>(parameter) + (pressing ? 21 : 1);
     setObjectName(QStringLiteral("Edit%1").arg(number));
-    setProperty("Tag", static_cast<int>(parameter));
     setMaxLength(static_cast<int>(kParamFieldMaxLength));
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // The left button: its image and hint tell that the value differs from the factory
