@@ -107,7 +107,7 @@ protected:
         return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
 
-    test::UiTempFolder folder;
+    test::TempFolder folder;
     SystemClock clock;
     test::ScriptedDialogs dialogs;
     RecordingSound sound;

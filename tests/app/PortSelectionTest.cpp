@@ -88,7 +88,7 @@ protected:
         return found == texts.end() ? -1 : static_cast<int>(found - texts.begin());
     }
 
-    test::UiTempFolder folder;
+    test::TempFolder folder;
     SystemClock clock;
     test::ScriptedDialogs dialogs;
     SilentSound sound;

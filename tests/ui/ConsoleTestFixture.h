@@ -35,7 +35,7 @@ protected:
     }
     Furnace& furnace() { return composition.furnace().furnace(); }
 
-    UiTempFolder folder;
+    TempFolder folder;
     FakeClock clock;
     ScriptedDialogs dialogs;
     CountingSound sound;

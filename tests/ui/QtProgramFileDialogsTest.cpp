@@ -36,8 +36,8 @@ void answerDialog(const std::function<void(QFileDialog&)>& answer) {
 
 class QtProgramFileDialogsTest : public ::testing::Test {
 protected:
-    test::UiTempFolder factory;
-    test::UiTempFolder users;
+    test::TempFolder factory;
+    test::TempFolder users;
     MessageCatalogue catalogue;
     QtProgramFileDialogs dialogs{catalogue, nullptr, factory.path(), users.path()};
 };

@@ -24,7 +24,7 @@ protected:
         furnace.serialNumber = 4521;
     }
 
-    test::UiTempFolder folder;
+    test::TempFolder folder;
     test::FakeClock clock;
     ConsoleModel model{clock, folder.path()};
     FurnaceStatus furnace;

@@ -24,7 +24,7 @@ protected:
                                                       *endProgWindow));
     }
 
-    test::UiTempFolder folder;
+    test::TempFolder folder;
     test::FakeClock clock;
     ConsoleModel model{clock, folder.path()};
     ConsoleReactions reactions{model, model.programs};

@@ -17,7 +17,7 @@ TEST(ConsoleSettings, lastLanguageIsEnglishOnlyForOne) {
     const LanguageCase cases[] = {{nullptr, Language::Russian}, {"0", Language::Russian},
                                   {"1", Language::English},     {"7", Language::Russian},
                                   {"-1", Language::Russian},    {"two", Language::Russian}};
-    test::UiTempFolder folder;
+    test::TempFolder folder;
     for (const LanguageCase& c : cases) {
         IniFile file(folder.path() / (std::string("lang") + (c.stored ? c.stored : "none")));
         if (c.stored) {
@@ -36,7 +36,7 @@ struct SerialCase {
 TEST(ConsoleSettings, pairedSerialNumberOutOfRangeMeansNotPaired) {
     const SerialCase cases[] = {{nullptr, 0},   {"0", 0},  {"123456", 123456}, {"999999", 999999},
                                 {"1000000", 0}, {"-5", 0}, {"42abc", 42},      {"4294967297", 0}};
-    test::UiTempFolder folder;
+    test::TempFolder folder;
     for (const SerialCase& c : cases) {
         IniFile file(folder.path() / (std::string("sn") + (c.stored ? c.stored : "none")));
         if (c.stored) {
@@ -60,7 +60,7 @@ TEST(ConsoleSettings, typedSerialNumberKeepsItsLeadingDigitsUpToSixDigitsOfValue
 }
 
 TEST(ConsoleSettings, pairedSerialNumberReadsBackAsWritten) {
-    test::UiTempFolder folder;
+    test::TempFolder folder;
     IniFile file(folder.path() / "console_parameters.ini");
     ASSERT_TRUE(settings::writePairedSerialNumber(file, 654321));
     EXPECT_EQ(file.readString("KRN PAIRING", "KRN_SN", ""), "654321");

@@ -12,7 +12,7 @@ namespace {
 
 class ConsoleStartupTest : public ::testing::Test {
 protected:
-    test::UiTempFolder folder;
+    test::TempFolder folder;
     test::FakeClock clock;
     ConsoleModel model{clock, folder.path()};
 };
@@ -56,7 +56,7 @@ TEST_F(ConsoleStartupTest, pairingAboveSixDigitsIsNotPaired) {
 }
 
 TEST(ConsoleStartup, aUsersFolderThatCannotBeCreatedStopsTheStart) {
-    test::UiTempFolder folder;
+    test::TempFolder folder;
     test::FakeClock clock;
     // A file where the program folder should be: nothing can be created under it.
     const std::filesystem::path blocked = folder.path() / "blocked";

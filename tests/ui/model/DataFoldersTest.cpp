@@ -33,14 +33,14 @@ TEST(DataFolders, theOptionWinsThenAWritableProgramFolderThenTheUserFolder) {
 }
 
 TEST(DataFolders, writabilityIsProbedWithoutLeavingAFile) {
-    test::UiTempFolder folder;
+    test::TempFolder folder;
     EXPECT_TRUE(isFolderWritable(folder.path()));
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
     EXPECT_FALSE(isFolderWritable(folder.path() / "missing"));
 }
 
 TEST(DataFolders, createsNestedFoldersAndNamesTheOneItCannotCreate) {
-    test::UiTempFolder folder;
+    test::TempFolder folder;
     createFolder(folder.path() / "a" / "b");
     EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "a" / "b"));
     createFolder(folder.path() / "a" / "b"); // already there: nothing to do

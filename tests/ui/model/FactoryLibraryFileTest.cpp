@@ -23,8 +23,8 @@ TEST(FactoryLibraryFile, theProgramFolderWinsThenTheInstallationThenTheProgramFo
     } cases[] = {
         {true, true, false}, {true, false, false}, {false, true, true}, {false, false, false}};
     for (const auto& c : cases) {
-        test::UiTempFolder data;
-        test::UiTempFolder install;
+        test::TempFolder data;
+        test::TempFolder install;
         if (c.inProgramFolder)
             placeFactoryFile(data.path());
         if (c.besideExecutable)
