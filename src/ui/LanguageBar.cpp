@@ -1,6 +1,7 @@
 #include "ui/LanguageBar.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QHBoxLayout>
 #include <QToolButton>
 
@@ -20,6 +21,23 @@ LanguageBar::LanguageBar(QAction* russian, QAction* english, QWidget* parent)
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         row->addWidget(button);
     }
+}
+
+LanguageItems makeLanguageItems(QObject* owner, const char* russianName, const char* englishName,
+                                const std::function<void(Language)>& chosen) {
+    auto* group = new QActionGroup(owner);
+    LanguageItems items{new QAction(owner), new QAction(owner)};
+    items.russian->setObjectName(russianName);
+    items.english->setObjectName(englishName);
+    for (QAction* action : {items.russian, items.english}) {
+        action->setCheckable(true);
+        group->addAction(action);
+    }
+    QObject::connect(items.russian, &QAction::triggered, owner,
+                     [chosen] { chosen(Language::Russian); });
+    QObject::connect(items.english, &QAction::triggered, owner,
+                     [chosen] { chosen(Language::English); });
+    return items;
 }
 
 } // namespace krn

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/TextPair.h"
+
 #include <QWidget>
+#include <functional>
 
 class QAction;
+class QObject;
 
 namespace krn {
 
@@ -13,5 +17,14 @@ class LanguageBar : public QWidget {
 public:
     LanguageBar(QAction* russian, QAction* english, QWidget* parent = nullptr);
 };
+
+// A window's two language items ("Русский", "English"): checkable and exclusive, named as the
+// window names them, each calling `chosen` with its language.
+struct LanguageItems {
+    QAction* russian = nullptr;
+    QAction* english = nullptr;
+};
+LanguageItems makeLanguageItems(QObject* owner, const char* russianName, const char* englishName,
+                                const std::function<void(Language)>& chosen);
 
 } // namespace krn

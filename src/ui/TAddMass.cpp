@@ -7,7 +7,6 @@
 #include "ui/ToolbarIcons.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -127,17 +126,10 @@ QWidget* TAddMass::buildHeader() {
         QToolTip::showText(m_iHelp->mapToGlobal(QPoint(0, m_iHelp->height())), m_iHelp->toolTip(),
                            m_iHelp);
     });
-    auto* languages = new QActionGroup(this);
-    m_russian = new QAction(this);
-    m_russian->setObjectName("mmRussian");
-    m_english = new QAction(this);
-    m_english->setObjectName("mmEnglish");
-    for (QAction* action : {m_russian, m_english}) {
-        action->setCheckable(true);
-        languages->addAction(action);
-    }
-    connect(m_russian, &QAction::triggered, this, [this] { chooseLanguage(Language::Russian); });
-    connect(m_english, &QAction::triggered, this, [this] { chooseLanguage(Language::English); });
+    const LanguageItems items = makeLanguageItems(
+        this, "mmRussian", "mmEnglish", [this](Language language) { chooseLanguage(language); });
+    m_russian = items.russian;
+    m_english = items.english;
     row->addWidget(m_lblName, 1);
     row->addWidget(m_iHelp);
     row->addSpacing(12);

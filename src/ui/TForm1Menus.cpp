@@ -7,7 +7,6 @@
 #include "ui/ToolbarIcons.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -179,17 +178,15 @@ void TForm1::buildMenus() {
 }
 
 void TForm1::buildLanguageItems() {
-    auto* languages = new QActionGroup(this);
-    m_russian = new QAction(this);
-    m_russian->setObjectName("mmRussian");
-    m_english = new QAction(this);
-    m_english->setObjectName("mmEnglish");
-    for (QAction* action : {m_russian, m_english}) {
-        action->setCheckable(true);
-        languages->addAction(action);
-    }
-    connect(m_russian, &QAction::triggered, this, &TForm1::mmRussianClick);
-    connect(m_english, &QAction::triggered, this, &TForm1::mmEnglishClick);
+    const LanguageItems items =
+        makeLanguageItems(this, "mmRussian", "mmEnglish", [this](Language language) {
+            if (language == Language::Russian)
+                mmRussianClick();
+            else
+                mmEnglishClick();
+        });
+    m_russian = items.russian;
+    m_english = items.english;
     menuBar()->setCornerWidget(new LanguageBar(m_russian, m_english, this));
 }
 

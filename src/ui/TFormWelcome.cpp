@@ -8,7 +8,6 @@
 #include "ui/model/ConsoleCommands.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
@@ -42,19 +41,11 @@ TFormWelcome::TFormWelcome(ConsoleModel& model, const Furnace& furnace, Operator
     , m_dialogs(dialogs)
     , m_previous(startWelcome(model)) {
     setObjectName("TFormWelcome");
-    auto* languages = new QActionGroup(this);
-    m_russian = new QAction(this);
-    m_russian->setObjectName("MenuItem21");
-    m_english = new QAction(this);
-    m_english->setObjectName("MenuItem22");
-    for (QAction* action : {m_russian, m_english}) {
-        action->setCheckable(true);
-        languages->addAction(action);
-    }
-    connect(m_russian, &QAction::triggered, this,
-            [this] { emit languageRequested(Language::Russian); });
-    connect(m_english, &QAction::triggered, this,
-            [this] { emit languageRequested(Language::English); });
+    const LanguageItems items =
+        makeLanguageItems(this, "MenuItem21", "MenuItem22",
+                          [this](Language language) { emit languageRequested(language); });
+    m_russian = items.russian;
+    m_english = items.english;
     menuBar()->setCornerWidget(new LanguageBar(m_russian, m_english, this));
 
     auto* central = new QWidget(this);

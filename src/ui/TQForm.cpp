@@ -7,7 +7,6 @@
 #include "ui/model/ConsoleCommands.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -24,19 +23,11 @@ TQForm::TQForm(ConsoleModel& model, const Furnace& furnace, OperatorDialogs& dia
     , m_dialogs(dialogs) {
     setObjectName("TQForm");
     setAttribute(Qt::WA_QuitOnClose, false);
-    auto* languages = new QActionGroup(this);
-    m_russian = new QAction(this);
-    m_russian->setObjectName("mmRussian");
-    m_english = new QAction(this);
-    m_english->setObjectName("mmEnglish");
-    for (QAction* action : {m_russian, m_english}) {
-        action->setCheckable(true);
-        languages->addAction(action);
-    }
-    connect(m_russian, &QAction::triggered, this,
-            [this] { emit languageRequested(Language::Russian); });
-    connect(m_english, &QAction::triggered, this,
-            [this] { emit languageRequested(Language::English); });
+    const LanguageItems items =
+        makeLanguageItems(this, "mmRussian", "mmEnglish",
+                          [this](Language language) { emit languageRequested(language); });
+    m_russian = items.russian;
+    m_english = items.english;
     menuBar()->setCornerWidget(new LanguageBar(m_russian, m_english, this));
 
     auto* central = new QWidget(this);

@@ -13,7 +13,6 @@
 #include "ui/ToolbarIcons.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -94,17 +93,10 @@ QWidget* TfSelPort::buildNotice() {
     QFont prompt = m_label1->font();
     prompt.setPointSize(12);
     m_label1->setFont(prompt);
-    auto* languages = new QActionGroup(this);
-    m_russian = new QAction(this);
-    m_russian->setObjectName("mmRussian");
-    m_english = new QAction(this);
-    m_english->setObjectName("mmEnglish");
-    for (QAction* action : {m_russian, m_english}) {
-        action->setCheckable(true);
-        languages->addAction(action);
-    }
-    connect(m_russian, &QAction::triggered, this, [this] { chooseLanguage(Language::Russian); });
-    connect(m_english, &QAction::triggered, this, [this] { chooseLanguage(Language::English); });
+    const LanguageItems items = makeLanguageItems(
+        this, "mmRussian", "mmEnglish", [this](Language language) { chooseLanguage(language); });
+    m_russian = items.russian;
+    m_english = items.english;
     grid->addWidget(m_image2, 0, 0, 2, 1, Qt::AlignTop);
     grid->addWidget(m_label3, 0, 1);
     grid->addWidget(m_label1, 1, 1);

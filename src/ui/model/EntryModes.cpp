@@ -49,9 +49,9 @@ std::span<const EntryModeSpec> entryModeTable() {
 }
 
 const EntryModeSpec& entryModeSpec(EntryMode mode) {
-    const auto* found = std::find_if(modes.begin(), modes.end(), [mode](const EntryModeSpec& spec) {
-        return spec.mode == mode;
-    });
+    const auto* found =
+        std::find_if(modes.begin(), modes.end(),
+                     [mode](const EntryModeSpec& entry) { return entry.mode == mode; });
     return found != modes.end() ? *found : modes.front();
 }
 

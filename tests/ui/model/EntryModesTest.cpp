@@ -39,13 +39,13 @@ TEST(EntryModes, okTrimsBlanksAroundNames) {
 
 TEST(EntryModes, everyModeHasItsTextsAndOneRow) {
     std::set<EntryMode> seen;
-    for (const EntryModeSpec& spec : entryModeTable()) {
-        EXPECT_TRUE(seen.insert(spec.mode).second) << "a mode has two rows";
-        EXPECT_NE(spec.caption, nullptr);
-        EXPECT_NE(spec.prompt, nullptr);
-        EXPECT_NE(spec.help, nullptr);
-        EXPECT_GT(spec.maxLength, 0);
-        EXPECT_EQ(&entryModeSpec(spec.mode), &spec);
+    for (const EntryModeSpec& entry : entryModeTable()) {
+        EXPECT_TRUE(seen.insert(entry.mode).second) << "a mode has two rows";
+        EXPECT_NE(entry.caption, nullptr);
+        EXPECT_NE(entry.prompt, nullptr);
+        EXPECT_NE(entry.help, nullptr);
+        EXPECT_GT(entry.maxLength, 0);
+        EXPECT_EQ(&entryModeSpec(entry.mode), &entry);
     }
     EXPECT_EQ(seen.size(), 5u);
 }
@@ -59,15 +59,15 @@ TEST(EntryModes, modesTakeTheirLimitsAndControls) {
 
     for (const EntryMode mode :
          {EntryMode::AddMass, EntryMode::AddLayer, EntryMode::RenameMass, EntryMode::RenameLayer}) {
-        const EntryModeSpec& spec = entryModeSpec(mode);
-        EXPECT_EQ(spec.maxLength, 18);
-        EXPECT_EQ(spec.prompt->ru, "Название:");
-        EXPECT_EQ(spec.help->en, "question");
-        EXPECT_EQ(spec.pressCheckBoxShown, mode == EntryMode::AddLayer);
-        EXPECT_EQ(spec.input == InputKind::MassName,
+        const EntryModeSpec& entry = entryModeSpec(mode);
+        EXPECT_EQ(entry.maxLength, 18);
+        EXPECT_EQ(entry.prompt->ru, "Название:");
+        EXPECT_EQ(entry.help->en, "question");
+        EXPECT_EQ(entry.pressCheckBoxShown, mode == EntryMode::AddLayer);
+        EXPECT_EQ(entry.input == InputKind::MassName,
                   mode == EntryMode::AddMass || mode == EntryMode::RenameMass);
-        EXPECT_EQ(spec.keyboard, KeyboardLayout::Standard);
-        EXPECT_FALSE(spec.masked);
+        EXPECT_EQ(entry.keyboard, KeyboardLayout::Standard);
+        EXPECT_FALSE(entry.masked);
     }
 }
 
