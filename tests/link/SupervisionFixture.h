@@ -4,7 +4,6 @@
 #include "SupervisionFakes.h"
 #include "core/MessageCatalogue.h"
 #include "core/MessageLog.h"
-#include "core/TempFolder.h"
 #include "link/FurnaceLink.h"
 #include "link/FurnaceSearch.h"
 #include "link/HidHotplug.h"
@@ -19,6 +18,7 @@
 #include "run/RunControl.h"
 #include "run/RunState.h"
 #include "support/FakeClock.h"
+#include "support/TempFolder.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

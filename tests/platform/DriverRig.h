@@ -3,11 +3,11 @@
 #include "QtTestApp.h"
 #include "core/MessageCatalogue.h"
 #include "core/MessageLog.h"
-#include "core/TempFolder.h"
 #include "link/FurnaceLink.h"
 #include "link/LinkFakes.h"
 #include "platform/LinkDriver.h"
 #include "support/FakeClock.h"
+#include "support/TempFolder.h"
 
 #include <cstdint>
 #include <functional>

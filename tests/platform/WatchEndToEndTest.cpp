@@ -3,13 +3,13 @@
 // lost replies.
 #include "QtTestApp.h"
 #include "core/Clock.h"
-#include "core/TempFolder.h"
 #include "core/texts/LinkTexts.h"
 #include "link/SupervisionFakes.h"
 #include "platform/FurnaceSession.h"
 #include "platform/SimulatorProcess.h"
 #include "programs/ProgParam.h"
 #include "programs/ProgramLibrary.h"
+#include "support/TempFolder.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
