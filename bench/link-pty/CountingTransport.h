@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/Transport.h"
+#include "link/wire/Transport.h"
 
 #include <cstdint>
 

@@ -9,7 +9,7 @@
 #include "core/Clock.h"
 #include "core/MessageCatalogue.h"
 #include "core/MessageLog.h"
-#include "link/FurnaceLink.h"
+#include "link/wire/FurnaceLink.h"
 #include "platform/ComTransport.h"
 #include "platform/LinkDriver.h"
 #include "platform/SimulatorProcess.h"

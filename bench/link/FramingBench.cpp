@@ -1,7 +1,7 @@
 // Frames encoded and decoded per second: a parameter-block reply of 38 bytes, and the worst
 // command, an 88-byte payload of all 0xFF that doubles on the wire.
-#include "link/FrameReceiver.h"
-#include "link/LinkFrame.h"
+#include "link/wire/FrameReceiver.h"
+#include "link/wire/LinkFrame.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/OperatorDialogs.h"
+#include "core/PowerGuard.h"
 #include "core/SoundPlayer.h"
-#include "link/OperatorDialogs.h"
-#include "link/PortDialog.h"
-#include "link/PowerGuard.h"
+#include "link/supervision/PortDialog.h"
 #include "run/ModeReactionHooks.h"
 
 namespace krn::bench {

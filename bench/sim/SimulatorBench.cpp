@@ -1,7 +1,7 @@
 // How fast the simulator runs on simulated time: console scenario tests drive whole firings
 // through it and must stay well under a second each.
 
-#include "link/LinkFrame.h"
+#include "link/wire/LinkFrame.h"
 #include "sim/FurnaceSimulator.h"
 
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 // a reply, and commands keep going out, as in a real exchange.
 #include "core/Clock.h"
 #include "core/MessageCatalogue.h"
-#include "link/FurnaceLink.h"
+#include "link/wire/FurnaceLink.h"
 
 #include <algorithm>
 #include <cstddef>

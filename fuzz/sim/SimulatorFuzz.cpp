@@ -3,7 +3,7 @@
 // framed correctly so that every command handler is reached. (A command code of 0xFF cannot be
 // framed: the header is sent undoubled and 0xFF there reads as a start marker.)
 
-#include "link/LinkFrame.h"
+#include "link/wire/LinkFrame.h"
 #include "sim/ControllerProtocol.h"
 #include "sim/FurnaceSimulator.h"
 

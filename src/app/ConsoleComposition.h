@@ -1,18 +1,18 @@
 #pragma once
 
+#include "console/ConsoleModel.h"
+#include "console/ConsoleReactions.h"
 #include "core/Clock.h"
+#include "core/OperatorDialogs.h"
+#include "core/PowerGuard.h"
 #include "core/SoundPlayer.h"
-#include "link/DeviceWatcher.h"
-#include "link/OperatorDialogs.h"
-#include "link/PowerGuard.h"
+#include "link/supervision/DeviceWatcher.h"
 #include "platform/FurnaceSession.h"
 #include "platform/SerialPortLister.h"
 #include "platform/SimulatorProcess.h"
 #include "platform/TemporaryWaveFile.h"
 #include "ui/ConsoleWindows.h"
 #include "ui/PortDialogHost.h"
-#include "ui/model/ConsoleModel.h"
-#include "ui/model/ConsoleReactions.h"
 
 #include <QString>
 #include <QStringList>

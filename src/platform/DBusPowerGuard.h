@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/MessageCatalogue.h"
-#include "link/PowerGuard.h"
+#include "core/PowerGuard.h"
 
 #include <QDBusConnection>
 #include <QElapsedTimer>

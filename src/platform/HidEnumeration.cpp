@@ -1,7 +1,7 @@
 #include "platform/HidEnumeration.h"
 
-#include "link/DeviceDescription.h"
-#include "link/FurnaceSearch.h"
+#include "link/supervision/DeviceDescription.h"
+#include "link/supervision/FurnaceSearch.h"
 
 #include <QString>
 #include <algorithm>

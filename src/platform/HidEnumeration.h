@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/HidDeviceAccess.h"
+#include "link/supervision/HidDeviceAccess.h"
 
 #include <cstddef>
 #include <cstdint>

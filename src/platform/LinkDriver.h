@@ -3,10 +3,10 @@
 #include "core/Clock.h"
 #include "core/MessageCatalogue.h"
 #include "core/MessageLog.h"
-#include "link/FurnaceLink.h"
-#include "link/Request.h"
-#include "link/RequestNotifier.h"
-#include "link/Transport.h"
+#include "link/wire/FurnaceLink.h"
+#include "link/wire/Request.h"
+#include "link/wire/RequestNotifier.h"
+#include "link/wire/Transport.h"
 #include "platform/TransportSelector.h"
 
 #include <QObject>

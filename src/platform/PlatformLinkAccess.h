@@ -1,8 +1,8 @@
 #pragma once
 
-#include "link/HidDeviceAccess.h"
-#include "link/LinkCloser.h"
-#include "link/SerialPortAccess.h"
+#include "link/supervision/HidDeviceAccess.h"
+#include "link/supervision/LinkCloser.h"
+#include "link/supervision/SerialPortAccess.h"
 #include "platform/LinkDriver.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/OperatorDialogs.h"
+#include "core/OperatorDialogs.h"
 
 namespace krn {
 

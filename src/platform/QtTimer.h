@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/Timer.h"
+#include "core/Timer.h"
 
 #include <QObject>
 #include <QTimer>

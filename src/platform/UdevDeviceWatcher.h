@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/DeviceWatcher.h"
+#include "link/supervision/DeviceWatcher.h"
 
 #include <QObject>
 #include <memory>

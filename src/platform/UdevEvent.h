@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/DeviceDescription.h"
+#include "link/supervision/DeviceDescription.h"
 
 #include <map>
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/MessageCatalogue.h"
-#include "link/DeviceWatcher.h"
-#include "link/PowerGuard.h"
+#include "core/PowerGuard.h"
+#include "link/supervision/DeviceWatcher.h"
 
 #include <functional>
 #include <memory>

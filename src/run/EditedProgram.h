@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/Request.h"
+#include "link/wire/Request.h"
 #include "run/RunState.h"
 
 #include <optional>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "link/FurnaceLink.h"
-#include "link/RequestNotifier.h"
-#include "link/ServiceOperation.h"
+#include "link/wire/FurnaceLink.h"
+#include "link/wire/RequestNotifier.h"
 #include "run/RunState.h"
+#include "service/ServiceOperation.h"
 
 namespace krn {
 

@@ -2,8 +2,8 @@
 
 #include "core/texts/LinkTexts.h"
 #include "core/texts/SupervisionTexts.h"
-#include "link/FurnaceViews.h"
-#include "link/StatusText.h"
+#include "link/wire/FurnaceViews.h"
+#include "link/wire/StatusText.h"
 
 namespace krn {
 

@@ -1,17 +1,17 @@
 #pragma once
 
+#include "console/ConsoleBackgrounds.h"
 #include "core/MessageCatalogue.h"
 #include "core/MessageLog.h"
+#include "core/OperatorDialogs.h"
 #include "core/SoundPlayer.h"
-#include "link/FurnaceLink.h"
-#include "link/ModeWatcher.h"
-#include "link/OperatorDialogs.h"
-#include "link/RequestNotifier.h"
-#include "link/ServiceOperation.h"
-#include "run/ConsoleBackgrounds.h"
+#include "link/supervision/ModeWatcher.h"
+#include "link/wire/FurnaceLink.h"
+#include "link/wire/RequestNotifier.h"
 #include "run/ModeReactionHooks.h"
 #include "run/RunControl.h"
 #include "run/RunState.h"
+#include "service/ServiceOperation.h"
 
 #include <filesystem>
 #include <string>

@@ -2,10 +2,10 @@
 
 #include "core/MessageCatalogue.h"
 #include "core/MessageLog.h"
-#include "link/FurnaceLink.h"
-#include "link/OperatorDialogs.h"
-#include "link/ServiceOperation.h"
+#include "core/OperatorDialogs.h"
+#include "link/wire/FurnaceLink.h"
 #include "run/RunState.h"
+#include "service/ServiceOperation.h"
 
 namespace krn {
 

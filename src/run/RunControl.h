@@ -2,9 +2,9 @@
 
 #include "core/MessageCatalogue.h"
 #include "core/MessageLog.h"
-#include "link/FurnaceLink.h"
-#include "link/ServiceOperation.h"
+#include "link/wire/FurnaceLink.h"
 #include "run/RunState.h"
+#include "service/ServiceOperation.h"
 
 namespace krn {
 

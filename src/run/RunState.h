@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/ReplyDecoder.h"
+#include "link/wire/ReplyDecoder.h"
 
 #include <cstdint>
 

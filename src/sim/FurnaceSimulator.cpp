@@ -1,6 +1,6 @@
 #include "sim/FurnaceSimulator.h"
 
-#include "link/LinkFrame.h"
+#include "link/wire/LinkFrame.h"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/FrameReceiver.h"
+#include "link/wire/FrameReceiver.h"
 #include "sim/ControllerProtocol.h"
 #include "sim/FaultInjector.h"
 #include "sim/FurnaceController.h"

@@ -1,11 +1,11 @@
 #include "ui/ConsoleWindows.h"
 
+#include "console/ConsoleReactions.h"
 #include "platform/FurnaceSession.h"
 #include "ui/ConsoleStyle.h"
 #include "ui/TForm1.h"
 #include "ui/TFormWelcome.h"
 #include "ui/TQForm.h"
-#include "ui/model/ConsoleReactions.h"
 
 namespace krn {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "console/ConsoleModel.h"
+#include "core/OperatorDialogs.h"
 #include "core/SoundPlayer.h"
-#include "link/OperatorDialogs.h"
-#include "ui/model/ConsoleModel.h"
 
 #include <QTimer>
 #include <array>

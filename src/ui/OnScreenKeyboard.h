@@ -1,7 +1,7 @@
 #pragma once
 
+#include "console/EntryModes.h"
 #include "core/MessageCatalogue.h"
-#include "ui/model/EntryModes.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/PortDialog.h"
+#include "link/supervision/PortDialog.h"
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "console/EntryModes.h"
 #include "core/MessageCatalogue.h"
-#include "link/OperatorDialogs.h"
-#include "ui/model/EntryModes.h"
+#include "core/OperatorDialogs.h"
 
 #include <QDialog>
 #include <functional>

@@ -1,5 +1,7 @@
 #include "ui/TForm1.h"
 
+#include "console/ConsoleCommands.h"
+#include "console/ConsoleStartup.h"
 #include "core/LanguageSwitch.h"
 #include "core/texts/ConsoleTexts.h"
 #include "core/texts/ConsoleWindowTexts.h"
@@ -15,8 +17,6 @@
 #include "ui/StatusLine.h"
 #include "ui/TAddMass.h"
 #include "ui/TQForm.h"
-#include "ui/model/ConsoleCommands.h"
-#include "ui/model/ConsoleStartup.h"
 
 #include <QAction>
 #include <QCloseEvent>

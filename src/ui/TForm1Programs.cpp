@@ -1,5 +1,6 @@
 // The standard console's program library: the mass and layer lists, the parameter fields and
 // the program files. The logic is the program model's; this file connects it to the controls.
+#include "console/FactoryLibraryFile.h"
 #include "core/texts/ProgramTexts.h"
 #include "platform/AppDataRoot.h"
 #include "programs/ParameterEditor.h"
@@ -10,7 +11,6 @@
 #include "ui/QtProgramFileDialogs.h"
 #include "ui/QtText.h"
 #include "ui/TForm1.h"
-#include "ui/model/FactoryLibraryFile.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,11 +1,11 @@
 #include "ui/TFormWelcome.h"
 
+#include "console/ConsoleCommands.h"
 #include "core/texts/ConsoleTexts.h"
 #include "core/texts/ConsoleWindowTexts.h"
 #include "core/texts/WelcomeTexts.h"
 #include "ui/LanguageBar.h"
 #include "ui/QtText.h"
-#include "ui/model/ConsoleCommands.h"
 
 #include <QAction>
 #include <QApplication>

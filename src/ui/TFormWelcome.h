@@ -1,9 +1,9 @@
 #pragma once
 
-#include "link/OperatorDialogs.h"
+#include "console/ConsoleModel.h"
+#include "console/ConsoleStartup.h"
+#include "core/OperatorDialogs.h"
 #include "run/Furnace.h"
-#include "ui/model/ConsoleModel.h"
-#include "ui/model/ConsoleStartup.h"
 
 #include <QMainWindow>
 

@@ -1,10 +1,10 @@
 #include "ui/TQForm.h"
 
+#include "console/ConsoleCommands.h"
 #include "core/texts/ConsoleTexts.h"
 #include "core/texts/ConsoleWindowTexts.h"
 #include "ui/LanguageBar.h"
 #include "ui/QtText.h"
-#include "ui/model/ConsoleCommands.h"
 
 #include <QAction>
 #include <QCloseEvent>

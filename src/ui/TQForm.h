@@ -1,8 +1,8 @@
 #pragma once
 
-#include "link/OperatorDialogs.h"
+#include "console/ConsoleModel.h"
+#include "core/OperatorDialogs.h"
 #include "run/Furnace.h"
-#include "ui/model/ConsoleModel.h"
 
 #include <QMainWindow>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/MessageCatalogue.h"
-#include "link/LinkSession.h"
-#include "link/PortDialog.h"
+#include "link/supervision/LinkSession.h"
+#include "link/supervision/PortDialog.h"
 
 #include <QDialog>
 #include <QStringList>

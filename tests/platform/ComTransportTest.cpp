@@ -2,7 +2,7 @@
 
 #include "DriverRig.h"
 #include "PseudoTerminal.h"
-#include "link/FurnaceViews.h"
+#include "link/wire/FurnaceViews.h"
 
 #include <QSignalSpy>
 #include <filesystem>

@@ -3,10 +3,10 @@
 #include "QtTestApp.h"
 #include "core/MessageCatalogue.h"
 #include "core/MessageLog.h"
-#include "link/FurnaceLink.h"
-#include "link/LinkFakes.h"
+#include "link/wire/FurnaceLink.h"
 #include "platform/LinkDriver.h"
 #include "support/FakeClock.h"
+#include "support/LinkFakes.h"
 #include "support/TempFolder.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "link/FrameReceiver.h"
-#include "link/Transport.h"
+#include "link/wire/FrameReceiver.h"
+#include "link/wire/Transport.h"
 
 #include <functional>
 #include <set>

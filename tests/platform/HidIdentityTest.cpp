@@ -1,4 +1,4 @@
-#include "link/FurnaceSearch.h"
+#include "link/supervision/FurnaceSearch.h"
 #include "platform/HidEnumeration.h"
 #include "platform/HidReportDescriptor.h"
 

@@ -2,7 +2,7 @@
 
 #include "DriverRig.h"
 #include "FakeHidDevice.h"
-#include "link/FurnaceViews.h"
+#include "link/wire/FurnaceViews.h"
 
 #include <gtest/gtest.h>
 #include <memory>

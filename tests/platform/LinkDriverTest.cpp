@@ -1,6 +1,6 @@
 #include "DriverRig.h"
 #include "FakeTransport.h"
-#include "link/FurnaceViews.h"
+#include "link/wire/FurnaceViews.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "QtTestApp.h"
-#include "link/FrameReceiver.h"
-#include "link/LinkFrame.h"
+#include "link/wire/FrameReceiver.h"
+#include "link/wire/LinkFrame.h"
 
 #include <array>
 #include <cerrno>

@@ -4,11 +4,11 @@
 #include "QtTestApp.h"
 #include "core/Clock.h"
 #include "core/texts/LinkTexts.h"
-#include "link/SupervisionFakes.h"
 #include "platform/FurnaceSession.h"
 #include "platform/SimulatorProcess.h"
 #include "programs/ProgParam.h"
 #include "programs/ProgramLibrary.h"
+#include "support/SupervisionFakes.h"
 #include "support/TempFolder.h"
 
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
-#include "link/FrameReceiver.h"
-#include "link/LinkFrame.h"
+#include "link/wire/FrameReceiver.h"
+#include "link/wire/LinkFrame.h"
 
 #include <cerrno>
 #include <chrono>

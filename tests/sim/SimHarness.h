@@ -1,7 +1,7 @@
 #pragma once
 
-#include "link/FrameReceiver.h"
-#include "link/LinkFrame.h"
+#include "link/wire/FrameReceiver.h"
+#include "link/wire/LinkFrame.h"
 #include "sim/FurnaceSimulator.h"
 
 #include <chrono>

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/ConsoleComposition.h"
+#include "console/ConsoleModel.h"
 #include "core/SoundPlayer.h"
 #include "support/FakeClock.h"
 #include "ui/ConsoleWindows.h"
 #include "ui/UiTestSupport.h"
-#include "ui/model/ConsoleModel.h"
 
 #include <gtest/gtest.h>
 

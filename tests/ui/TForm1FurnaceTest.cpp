@@ -1,5 +1,5 @@
 #include "ConsoleTestFixture.h"
-#include "run/ConsoleBackgrounds.h"
+#include "console/ConsoleBackgrounds.h"
 #include "ui/PortComboBox.h"
 #include "ui/StatusLine.h"
 #include "ui/TForm1.h"

@@ -1,7 +1,7 @@
 #include "app/tool/ProgramCommand.h"
 
 #include "app/tool/Tool.h"
-#include "link/StepProgram.h"
+#include "link/programming/StepProgram.h"
 #include "programs/ProgramLibrary.h"
 
 #include <array>

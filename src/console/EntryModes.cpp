@@ -1,0 +1,92 @@
+#include "console/EntryModes.h"
+
+#include "core/texts/EntryDialogTexts.h"
+#include "programs/NameRules.h"
+
+#include <algorithm>
+#include <array>
+
+namespace krn {
+
+namespace {
+
+namespace et = texts::entry;
+
+constexpr int maxNameLength = static_cast<int>(kMaxNameLength);
+constexpr int serialNumberLength = 6;
+
+constexpr std::array<EntryModeSpec, 5> modes{{
+    {EntryMode::AddMass, &et::addMassCaption, &et::nameField, nullptr, &et::addMassHelp,
+     InputKind::MassName, maxNameLength, KeyboardLayout::Standard, true, false, false},
+    {EntryMode::AddLayer, &et::addLayerCaption, &et::nameField, nullptr, &et::addLayerHelp,
+     InputKind::Name, maxNameLength, KeyboardLayout::Standard, true, true, false},
+    {EntryMode::RenameMass, &et::renameMassCaption, &et::nameField, nullptr, &et::renameMassHelp,
+     InputKind::MassName, maxNameLength, KeyboardLayout::Standard, true, false, false},
+    {EntryMode::RenameLayer, &et::renameLayerCaption, &et::nameField, nullptr, &et::renameLayerHelp,
+     InputKind::Name, maxNameLength, KeyboardLayout::Standard, true, false, false},
+    {EntryMode::SerialNumber, &et::pairingCaption, &et::pairingPrompt, nullptr, &et::pairingHelp,
+     InputKind::Digits, serialNumberLength, KeyboardLayout::Standard, true, false, false},
+}};
+
+// Line breaks and the other control characters: no file line can hold them.
+bool isControl(char c) {
+    const auto code = static_cast<unsigned char>(c);
+    return code < 0x20 || code == 0x7F;
+}
+
+bool refusedInName(char c) {
+    return c == '\\' || c == '/' || c == '.' || c == ':' || c == '=' || isControl(c);
+}
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+} // namespace
+
+std::span<const EntryModeSpec> entryModeTable() {
+    return modes;
+}
+
+const EntryModeSpec& entryModeSpec(EntryMode mode) {
+    const auto* found =
+        std::find_if(modes.begin(), modes.end(),
+                     [mode](const EntryModeSpec& entry) { return entry.mode == mode; });
+    return found != modes.end() ? *found : modes.front();
+}
+
+const TextPair& inputKindHint(InputKind kind) {
+    return isDigitsOnly(kind) ? et::digitsInput : et::lettersAndDigitsInput;
+}
+
+bool isDigitsOnly(InputKind kind) {
+    return kind == InputKind::Digits;
+}
+
+// The refused characters are all ASCII, and ASCII bytes never occur inside a multi-byte UTF-8
+// sequence, so filtering byte by byte keeps every other character whole.
+std::string filterEntryText(std::string_view utf8, InputKind kind) {
+    std::string text;
+    text.reserve(utf8.size());
+    for (const char c : utf8) {
+        const bool refused = isDigitsOnly(kind) ? (c < '0' || c > '9') : refusedInName(c);
+        if (!refused)
+            text += c;
+    }
+    if (kind == InputKind::MassName) {
+        const auto start = text.find_first_not_of("[; \t");
+        text.erase(0, start == std::string::npos ? text.size() : start);
+    }
+    return text;
+}
+
+std::string finishEntryText(std::string_view utf8, InputKind kind) {
+    std::string text = filterEntryText(utf8, kind);
+    while (!text.empty() && isBlank(text.back()))
+        text.pop_back();
+    const auto start = std::find_if_not(text.begin(), text.end(), isBlank);
+    text.erase(text.begin(), start);
+    return text;
+}
+
+} // namespace krn

@@ -1,0 +1,173 @@
+#include "link/supervision/PollCycle.h"
+
+#include "core/texts/LinkTexts.h"
+#include "core/texts/SupervisionTexts.h"
+
+#include <array>
+
+namespace krn {
+
+namespace {
+
+// The reads every answered tick asks for, in the order of their request bits.
+constexpr std::array<Request, 7> statusReads{
+    Request::Status,
+    Request::Clock,
+    Request::Identify,
+    Request::Mode,
+    Request::ReadEconomy,
+    Request::ZoneTime,
+    Request::ReadSupportTemperature,
+};
+
+constexpr std::array<Request, 2> officeReads{Request::Ambient, Request::Adc};
+
+constexpr std::array<Request, 6> transferRequests{
+    Request::MassNameChunk, Request::LayerNameChunk, Request::OldBlockAChunk,
+    Request::LayerRecord,   Request::OldBlockBChunk, Request::OldLayerRecord,
+};
+
+} // namespace
+
+PollCycle::PollCycle(const PollCycleParts& parts)
+    : m_parts(parts) {
+    m_parts.search.setListener(this);
+}
+
+void PollCycle::searchAtStartUp() {
+    m_searchCase = SearchCase::StartUp;
+    m_parts.search.SearchFurnacePort();
+}
+
+void PollCycle::Timer1Timer() {
+    // A running search owns the link; its end resumes polling.
+    if (m_parts.search.running())
+        return;
+    m_parts.power.keepAwake();
+    if (m_parts.link.awaitingReply())
+        missedTick();
+    else
+        answeredTick();
+}
+
+void PollCycle::missedTick() {
+    FurnaceLink& link = m_parts.link;
+    if (isTransferCommand(link.pendingCommand()))
+        PultNotAnswer();
+    ++m_missedReplies;
+    m_lostCommand = link.pendingCommand();
+    link.giveUpOnReply();
+    link.raise(Request::Status);
+    notifyRequests();
+    m_linkLost = true;
+    m_noFurnaceShown = true;
+    link.markNoFurnace();
+    if (++m_lostLinkTicks >= missesBeforeSearch) {
+        m_lostLinkTicks = 0;
+        // The search's end shows the pop-up; with the search switched off the tick ends here.
+        startSearch(SearchCase::LostLink);
+        return;
+    }
+    m_popup.tick();
+}
+
+void PollCycle::answeredTick() {
+    m_linkLost = false;
+    if (m_parts.link.isOpen()) {
+        m_lostLinkTicks = 0;
+        m_noPortTicks = 0;
+        m_noFurnaceShown = false;
+    } else if (++m_noPortTicks > idleTicksBeforeSearch) {
+        m_noPortTicks = 0;
+        startSearch(SearchCase::NoPort);
+        return;
+    }
+    finishTick();
+}
+
+void PollCycle::finishTick() {
+    m_missedReplies = 0;
+    requestStatusReads();
+    notifyRequests();
+    if (m_modeWatcher)
+        m_modeWatcher->reactToMode();
+    m_parts.operation.handOverTick();
+    if (m_transfers)
+        m_transfers->superviseTransfer();
+    m_popup.tick();
+}
+
+void PollCycle::requestStatusReads() {
+    for (Request read : statusReads)
+        m_parts.link.raise(read);
+    if (!m_officeFormOpen)
+        return;
+    for (Request read : officeReads)
+        m_parts.link.raise(read);
+}
+
+void PollCycle::notifyRequests() {
+    if (m_notifier)
+        m_notifier->requestRaised();
+}
+
+bool PollCycle::startSearch(SearchCase searchCase) {
+    if (!m_parts.dialog.automaticSearch())
+        return false;
+    m_parts.pollTimer.stop();
+    const bool closing = searchCase == SearchCase::LostLink && m_parts.link.isOpen();
+    m_parts.session.reconnecting = closing;
+    if (closing)
+        m_parts.opener.closeLink(LinkCloser::Line::Silent);
+    m_parts.dialog.showBusy(true);
+    m_parts.log.add(" " + m_parts.catalogue.str(texts::link::settingPortManually));
+    m_searchCase = searchCase;
+    m_parts.search.SearchFurnacePort();
+    return true;
+}
+
+void PollCycle::searchFinished(const SearchOutcome& outcome) {
+    const SearchCase searchCase = m_searchCase;
+    m_searchCase = SearchCase::None;
+    m_parts.dialog.showBusy(false);
+    if (outcome.replyMissing && !m_parts.session.lostLinkWarned) {
+        m_parts.session.lostLinkWarned = true;
+        m_parts.log.add(m_parts.catalogue.str(texts::link::lostConnection));
+        m_parts.manualSelection.ManualSelectPort();
+    } else if (searchCase == SearchCase::StartUp && outcome.replyMissing) {
+        // The console's first search tried ports and none of them answered: the operator picks
+        // the port.
+        m_parts.manualSelection.ManualSelectPort();
+    } else {
+        m_parts.session.reconnecting = false;
+    }
+    m_parts.pollTimer.start(interval);
+    if (searchCase == SearchCase::NoPort)
+        finishTick();
+    else if (searchCase == SearchCase::LostLink)
+        m_popup.tick();
+}
+
+void PollCycle::PultNotAnswer() {
+    for (Request request : transferRequests)
+        m_parts.link.withdraw(request);
+    if (m_transfers)
+        m_transfers->PultNotAnswer();
+    else // no transfer can run without the session, but the line tells what happened
+        m_parts.log.add(m_parts.catalogue.str(texts::link::controllerNotAnswering));
+}
+
+void PollCycle::resetSearchCounts() {
+    m_lostLinkTicks = 0;
+    m_noPortTicks = 0;
+}
+
+std::string PollCycle::packetErrorText() const {
+    std::string text =
+        m_parts.catalogue.str(texts::supervision::packetError) + std::to_string(m_missedReplies);
+    if (m_missedReplies > 0)
+        text += "," + std::to_string(m_lostCommand);
+    return text;
+}
+
+} // namespace krn

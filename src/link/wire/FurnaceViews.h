@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/TextPair.h"
+#include "link/wire/FurnaceStatus.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The texts the consoles show of the furnace's state, computed from `FurnaceStatus` so that
+// both consoles and the tests see the same strings.
+namespace krn {
+
+// What the first status panel shows: nothing yet, the furnace missing, or its model.
+enum class FurnacePanel : std::uint8_t { Empty, NoFurnace, Model };
+
+// Colours of the quick console's state lines; window text is the system's colour.
+enum class LabelColour : std::uint8_t { WindowText, Red, Green };
+
+// Platform colour values (0x00BBGGRR) of the fixed colours.
+inline constexpr std::uint32_t redColourValue = 0x000000FF;
+inline constexpr std::uint32_t greenColourValue = 0x00008000;
+
+struct PanelText {
+    std::string text;
+    int width = 0;
+};
+
+struct StateLine {
+    std::string text;
+    LabelColour colour = LabelColour::WindowText;
+};
+
+// The model name, or nothing for an unknown model code.
+std::optional<TextPair> modelName(std::uint8_t modelCode);
+// The mode's name, or the code in decimal for a mode without one.
+std::string modeText(std::uint8_t mode, Language language);
+// The error text (with its number line) shown for the furnace's error mode.
+std::string errorText(std::uint8_t errorNumber, Language language);
+// The text of the one-time box about an unknown model code.
+std::string unknownModelText(std::uint8_t modelCode, Language language);
+// Chamber state of bits 0-2 of `stateBits`; states 1 and 2 mean the chamber moves.
+std::uint8_t chamberState(std::uint8_t stateBits);
+bool chamberMoving(std::uint8_t stateBits);
+
+// Status bar panels 1 to 4: the model with its firmware (or "No furnace"), the mode, the zone
+// and the zone time. Nothing where the reply behind a panel has not come yet.
+std::optional<PanelText> furnacePanel(FurnacePanel shown, const FurnaceStatus& status,
+                                      Language language);
+std::optional<std::string> modePanel(const FurnaceStatus& status, Language language);
+std::optional<std::string> zonePanel(const FurnaceStatus& status);
+std::optional<std::string> zoneTimePanel(const FurnaceStatus& status);
+// Minutes and seconds "m:ss".
+std::string minutesSecondsText(std::uint16_t seconds);
+
+// The main console's captions.
+std::string temperatureCaption(const FurnaceStatus& status); // "T=512°C"
+bool economyOn(std::uint8_t economySetting);
+std::string vacuumPrefix(std::uint8_t economySetting); // "*P=" while economy is on, else "P="
+std::string economyHint(std::uint8_t economySetting, Language language);
+std::string pumpCaption(const FurnaceStatus& status); // prefix, vacuum, "%"
+std::optional<std::string> chamberLabel(std::uint8_t stateBits, Language language);
+std::string clockTimeText(const FurnaceStatus& status);    // h:mm:ss
+std::string clockDateText(const FurnaceStatus& status);    // d.mm.yy
+std::string buildDateText(const FurnaceStatus& status);    // d/mm/20yy
+std::string serialNumberText(const FurnaceStatus& status); // "SN: 000123"
+
+// A temperature as a gauge position: 1200 °C is full scale.
+int temperatureGauge(std::uint16_t temperature);
+
+// The quick console's state lines.
+StateLine quickModeLine(const FurnaceStatus& status, Language language);
+StateLine quickHeaterLine(const FurnaceStatus& status, Language language);
+StateLine quickPumpLine(const FurnaceStatus& status, Language language);
+StateLine quickPressLine(const FurnaceStatus& status, Language language);
+std::optional<StateLine> quickChamberLine(const FurnaceStatus& status, Language language);
+// Image 1 while the controller's standby indicator is lit, image 0 otherwise.
+std::optional<int> standbyImage(const FurnaceStatus& status);
+
+} // namespace krn

@@ -1,0 +1,80 @@
+#include "console/ConsoleReactions.h"
+
+#include "programs/ProgramModel.h"
+#include "support/FakeClock.h"
+#include "ui/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+
+namespace krn {
+namespace {
+
+class ConsoleReactionsTest : public ::testing::Test {
+protected:
+    void SetUp() override { std::filesystem::create_directories(model.paths.logs); }
+
+    // A user logs in whose settings file holds `endProgWindow` (nothing: no such key).
+    void logIn(std::optional<std::string> endProgWindow) {
+        model.userParameters.emplace(folder.path() / "user_parameters.ini");
+        if (!endProgWindow)
+            return;
+        ASSERT_TRUE(model.userParameters->writeString("KRN PROG Parameters", "EndProgWindow",
+                                                      *endProgWindow));
+    }
+
+    test::TempFolder folder;
+    test::FakeClock clock;
+    ConsoleModel model{clock, folder.path()};
+    ConsoleReactions reactions{model, model.programs};
+};
+
+TEST_F(ConsoleReactionsTest, theReportQuestionIsAskedUnlessTheUserSwitchedItOff) {
+    const struct {
+        std::optional<std::string> value;
+        bool asked;
+    } cases[] = {{std::nullopt, true}, {"1", true}, {"0", false}, {"2", true}, {"", true}};
+    EXPECT_TRUE(reactions.askAtFinish()) << "before anyone logged in";
+    for (const auto& c : cases) {
+        logIn(c.value);
+        EXPECT_EQ(reactions.askAtFinish(), c.asked) << c.value.value_or("(absent)");
+    }
+}
+
+TEST_F(ConsoleReactionsTest, aYesToTheReportIsAnsweredInTheLogInTheCurrentLanguage) {
+    reactions.print();
+    model.catalogue.setLanguageIndex(Language::English);
+    reactions.print();
+    ASSERT_EQ(model.log.lines().size(), 2u);
+    EXPECT_EQ(model.log.lines()[1], "12:00:00 Печать отчёта пока недоступна.");
+    EXPECT_EQ(model.log.lines()[0], "12:00:00 Report printing is not available yet.");
+}
+
+TEST_F(ConsoleReactionsTest, theLoginAndTheWindowHooksAreTheConsoles) {
+    EXPECT_FALSE(reactions.userLoggedIn());
+    logIn(std::nullopt);
+    EXPECT_TRUE(reactions.userLoggedIn());
+    EXPECT_FALSE(reactions.currentLayerIsPressing()); // no layer chosen
+
+    // Hooks no window filled in do nothing; filled in, each is called for its own event.
+    reactions.showConsoleForPanelProgram();
+    reactions.cancelAutotestWindow();
+    reactions.resetServiceHeatCaption();
+    int shown = 0;
+    int cancelled = 0;
+    int reset = 0;
+    reactions.hooks() = {[&] { ++shown; }, [&] { ++cancelled; },
+                         [&] {
+                             ++reset;
+                         }};
+    reactions.showConsoleForPanelProgram();
+    reactions.cancelAutotestWindow();
+    reactions.cancelAutotestWindow();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(cancelled, 2);
+    EXPECT_EQ(reset, 0);
+}
+
+} // namespace
+} // namespace krn

@@ -1,0 +1,75 @@
+#include "console/EntryModes.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+namespace krn {
+namespace {
+
+struct FilterCase {
+    const char* typed;
+    InputKind kind;
+    const char* kept;
+};
+
+TEST(EntryModes, refusedCharactersNeverReachTheText) {
+    const FilterCase cases[] = {
+        {"A.B", InputKind::Name, "AB"},
+        {"A.B", InputKind::MassName, "AB"},
+        {"a\\b/c:d=e", InputKind::Name, "abcde"},
+        {"line\nbreak\r", InputKind::MassName, "linebreak"},
+        {"tab\there", InputKind::Name, "tabhere"},
+        {"[Zirconia", InputKind::MassName, "Zirconia"},
+        {";;[ IPS", InputKind::MassName, "IPS"},
+        {"[Layer", InputKind::Name, "[Layer"},
+        {"Dentin [A2]", InputKind::MassName, "Dentin [A2]"},
+        {"Прессование 1.2", InputKind::Name, "Прессование 12"},
+        {"12a.3-4", InputKind::Digits, "1234"},
+        {"Ёлка", InputKind::Digits, ""},
+    };
+    for (const FilterCase& c : cases)
+        EXPECT_EQ(filterEntryText(c.typed, c.kind), c.kept) << "typed " << c.typed;
+}
+
+TEST(EntryModes, okTrimsBlanksAroundNames) {
+    EXPECT_EQ(finishEntryText("  IPS e.max  ", InputKind::Name), "IPS emax");
+    EXPECT_EQ(finishEntryText("   ", InputKind::MassName), "");
+    EXPECT_EQ(finishEntryText("0042", InputKind::Digits), "0042");
+}
+
+TEST(EntryModes, everyModeHasItsTextsAndOneRow) {
+    std::set<EntryMode> seen;
+    for (const EntryModeSpec& entry : entryModeTable()) {
+        EXPECT_TRUE(seen.insert(entry.mode).second) << "a mode has two rows";
+        EXPECT_NE(entry.caption, nullptr);
+        EXPECT_NE(entry.prompt, nullptr);
+        EXPECT_NE(entry.help, nullptr);
+        EXPECT_GT(entry.maxLength, 0);
+        EXPECT_EQ(&entryModeSpec(entry.mode), &entry);
+    }
+    EXPECT_EQ(seen.size(), 5u);
+}
+
+TEST(EntryModes, modesTakeTheirLimitsAndControls) {
+    const EntryModeSpec& serial = entryModeSpec(EntryMode::SerialNumber);
+    EXPECT_EQ(serial.input, InputKind::Digits);
+    EXPECT_EQ(serial.maxLength, 6);
+    EXPECT_EQ(serial.caption->ru, "Сопряжение");
+    EXPECT_EQ(serial.prompt->en, "Enter Serial Number KRN:");
+
+    for (const EntryMode mode :
+         {EntryMode::AddMass, EntryMode::AddLayer, EntryMode::RenameMass, EntryMode::RenameLayer}) {
+        const EntryModeSpec& entry = entryModeSpec(mode);
+        EXPECT_EQ(entry.maxLength, 18);
+        EXPECT_EQ(entry.prompt->ru, "Название:");
+        EXPECT_EQ(entry.help->en, "question");
+        EXPECT_EQ(entry.pressCheckBoxShown, mode == EntryMode::AddLayer);
+        EXPECT_EQ(entry.input == InputKind::MassName,
+                  mode == EntryMode::AddMass || mode == EntryMode::RenameMass);
+        EXPECT_EQ(entry.keyboard, KeyboardLayout::Standard);
+        EXPECT_FALSE(entry.masked);
+    }
+}
+
+} // namespace
+} // namespace krn

@@ -1,0 +1,270 @@
+#include "support/SupervisionFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace krn {
+namespace {
+
+using test::Bytes;
+using test::FakeFurnace;
+
+class ModeReactionsTest : public test::Supervised {
+protected:
+    void SetUp() override {
+        startWithFurnaceOnCom(furnace);
+        ticks(2);
+        log.clear();
+    }
+
+    // Commands the furnace received since `mark`.
+    Bytes commandsSince(std::size_t mark) const {
+        const Bytes all = furnace.commands();
+        return Bytes(all.begin() + static_cast<std::ptrdiff_t>(mark), all.end());
+    }
+    static bool contains(const Bytes& codes, std::uint8_t code) {
+        return std::find(codes.begin(), codes.end(), code) != codes.end();
+    }
+
+    FakeFurnace furnace;
+};
+
+TEST_F(ModeReactionsTest, errorModeShowsOneBoxHoweverOftenItRepeatsWhileTheBoxIsOpen) {
+    furnace.temperature = 512;
+    furnace.vacuum = 3;
+    furnace.zoneByte = 7;
+    furnace.zoneTime = 95;
+    furnace.errorNumber = 12;
+    furnace.mode = 26;
+    bool polledWhileOpen = false;
+    dialogs.whileOpen = [&](const DialogMessage&) {
+        const std::size_t before = furnace.received.size();
+        ticks(3); // the furnace still reports mode 26 on each of these
+        polledWhileOpen = contains(commandsSince(before), 99);
+    };
+    ticks(2);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_TRUE(polledWhileOpen);
+    const DialogMessage& box = dialogs.shown[0];
+    EXPECT_EQ(box.caption, "Ошибка");
+    EXPECT_EQ(box.text, "#12\nСработала защита от перегрева");
+    EXPECT_EQ(box.icon, DialogIcon::Stop);
+    ASSERT_GE(logTexts().size(), 2u);
+    EXPECT_EQ(logTexts()[0], " Ошибка #12\nСработала защита от перегрева");
+    EXPECT_EQ(logTexts()[1], " КРН 2.0 СТУДИО-ПРЕСС v: 1.05 T=512°C P=3% controll_dev=3 "
+                             "status_zone=7 krn_mode=0 time_zone=95 num_error=12");
+    EXPECT_EQ(windows.autotestCancelled, 1);
+    EXPECT_TRUE(operation.is(ServiceOp::None));
+    // the run ended on the console and the furnace was told to stop, which ends its error
+    EXPECT_TRUE(furnace.receivedCommand(2));
+    ticks(3);
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    // a new error is a new entry
+    dialogs.whileOpen = nullptr;
+    furnace.mode = 26;
+    ticks(2);
+    EXPECT_EQ(dialogs.shown.size(), 2u);
+}
+
+struct FinishCase {
+    const char* name;
+    bool ask;
+    DialogAnswer answer;
+    std::size_t questions;
+    int prints;
+};
+
+class FinishTest : public ModeReactionsTest, public ::testing::WithParamInterface<FinishCase> {};
+
+TEST_P(FinishTest, finishEndsTheRunOnceAndOffersTheReportWhenSwitchedOn) {
+    const FinishCase& c = GetParam();
+    report.ask = c.ask;
+    dialogs.answers = {c.answer};
+    run.set(FiringRun);
+    run.set(CyclicRun);
+    bool soundPendingWhileAsked = false;
+    dialogs.whileOpen = [&](const DialogMessage&) {
+        soundPendingWhileAsked = run.has(EndSoundPending) && link.status().zone == 0;
+    };
+    furnace.zoneByte = 9;
+    furnace.modeOnce = 30; // the furnace reports its finish once, then idles
+    const std::size_t mark = furnace.received.size();
+    ticks(3);
+    EXPECT_EQ(logCount("Программа завершена"), 1);
+    ASSERT_EQ(dialogs.shown.size(), c.questions);
+    if (c.questions > 0) {
+        EXPECT_EQ(dialogs.shown[0].caption, "Внимание");
+        EXPECT_EQ(dialogs.shown[0].text, "Программа завершена.\n\nРаспечатать отчёт?");
+        EXPECT_EQ(dialogs.shown[0].buttons, DialogButtons::YesNo);
+        EXPECT_TRUE(soundPendingWhileAsked);
+    }
+    EXPECT_EQ(report.prints, c.prints);
+    EXPECT_FALSE(run.has(EndSoundPending));
+    EXPECT_FALSE(run.has(FiringRun));
+    EXPECT_FALSE(run.has(CyclicRun));
+    EXPECT_GE(sound.stops, 1);
+    EXPECT_TRUE(operation.is(ServiceOp::None));
+    // the furnace ended the program itself: no stop goes out
+    EXPECT_FALSE(contains(commandsSince(mark), 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(ReportQuestion, FinishTest,
+                         ::testing::Values(FinishCase{"off", false, DialogAnswer::Yes, 0, 0},
+                                           FinishCase{"printed", true, DialogAnswer::Yes, 1, 1},
+                                           FinishCase{"declined", true, DialogAnswer::No, 1, 0}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(ModeReactionsTest, finishAfterATemperatureAdjustmentRestoresTheHeatButton) {
+    operation.set(ServiceOp::TemperatureAdjustment);
+    furnace.modeOnce = 30;
+    ticks(3);
+    EXPECT_EQ(windows.heatCaptionReset, 1);
+}
+
+TEST_F(ModeReactionsTest, nightModeShowsItsTwoBoxesAndLoopsTheSoundBetweenThem) {
+    run.set(EndSoundPending);
+    std::vector<bool> soundDuringBox;
+    std::vector<bool> openingSentDuringBox;
+    dialogs.whileOpen = [&](const DialogMessage&) {
+        soundDuringBox.push_back(sound.playing);
+        openingSentDuringBox.push_back(furnace.receivedCommand(10));
+        EXPECT_TRUE(operation.is(ServiceOp::NightMode));
+    };
+    furnace.modeOnce = 36;
+    const std::size_t mark = furnace.received.size();
+    ticks(3);
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[0].caption, "Спящий режим");
+    EXPECT_EQ(dialogs.shown[0].text,
+              "Печь находится в Спящем режиме.\nДля выхода нажмите кнопку OK.");
+    EXPECT_EQ(dialogs.shown[1].caption, "Спящий режим");
+    EXPECT_EQ(dialogs.shown[1].text, "Снимите работу!");
+    EXPECT_EQ(dialogs.shown[1].icon, DialogIcon::Information);
+    EXPECT_EQ(soundDuringBox, (std::vector<bool>{false, true}));
+    // the chamber opens while the operator is asked to take the work off
+    EXPECT_EQ(openingSentDuringBox, (std::vector<bool>{false, true}));
+    ASSERT_EQ(sound.played.size(), 1u);
+    EXPECT_EQ(sound.played[0].first, "tada.wav");
+    EXPECT_TRUE(sound.played[0].second); // looped
+    EXPECT_FALSE(sound.playing);
+    EXPECT_FALSE(run.has(EndSoundPending));
+    EXPECT_EQ(logTexts(), (std::vector<std::string>{"Спящий режим", "Спящий режим прерван.",
+                                                    "Снимите работу!"}));
+    // the chamber was opened and the furnace stopped
+    const Bytes sent = commandsSince(mark);
+    const auto open =
+        std::find_if(furnace.received.begin() + static_cast<std::ptrdiff_t>(mark),
+                     furnace.received.end(), [](const LinkFrame& f) { return f.command == 10; });
+    ASSERT_NE(open, furnace.received.end());
+    EXPECT_EQ(open->data[0], 2);
+    EXPECT_TRUE(contains(sent, 2));
+    EXPECT_TRUE(operation.is(ServiceOp::None));
+}
+
+TEST_F(ModeReactionsTest, standByGreysTheThreeWindowsAndItsEndGivesTheColourBack) {
+    furnace.mode = 34;
+    ticks(3);
+    EXPECT_EQ(backgrounds.main, 0xAAAAAAu);
+    EXPECT_EQ(backgrounds.welcome, 0xAAAAAAu);
+    EXPECT_EQ(backgrounds.quick, 0xAAAAAAu);
+    EXPECT_EQ(logCount("КРН 2.0 СТУДИО-ПРЕСС v: 1.05 - Ночной режим"), 1);
+    furnace.mode = 0;
+    ticks(3);
+    EXPECT_EQ(backgrounds.main, 16775146u);
+    EXPECT_EQ(backgrounds.welcome, 16775146u);
+    EXPECT_EQ(backgrounds.quick, 16775146u);
+    EXPECT_EQ(logCount("КРН 2.0 СТУДИО-ПРЕСС v: 1.05 - Ночной режим прерван."), 1);
+    EXPECT_EQ(logCount("КРН 2.0 СТУДИО-ПРЕСС v: 1.05 - Ночной режим"), 1);
+    EXPECT_TRUE(operation.is(ServiceOp::None));
+}
+
+TEST_F(ModeReactionsTest, leavingStandByStraightIntoAnErrorStillEndsTheGrey) {
+    furnace.mode = 34;
+    ticks(3);
+    furnace.errorNumber = 4;
+    furnace.mode = 26;
+    ticks(3);
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(backgrounds.main, normalBackground);
+    EXPECT_EQ(backgrounds.quick, normalBackground);
+}
+
+TEST_F(ModeReactionsTest, aProgramStartedOnThePanelIsAdoptedOnce) {
+    furnace.mode = 32;
+    furnace.zoneByte = 2;
+    ticks(3);
+    EXPECT_EQ(windows.consoleShown, 1);
+    EXPECT_TRUE(run.has(FiringRun));
+    EXPECT_FALSE(run.has(PressingRun));
+    EXPECT_TRUE(operation.is(ServiceOp::Program));
+    EXPECT_TRUE(run.controlsLocked);
+    EXPECT_EQ(logCount(" Запуск программы."), 1);
+    EXPECT_EQ(link.status().zone, 2);
+
+    // it ends; a second program from the panel is not followed any more
+    furnace.modeOnce = 30;
+    furnace.mode = 0;
+    ticks(3);
+    furnace.mode = 32;
+    ticks(3);
+    EXPECT_EQ(windows.consoleShown, 1);
+    EXPECT_FALSE(run.has(FiringRun));
+    EXPECT_EQ(logCount(" Запуск программы."), 1);
+}
+
+TEST_F(ModeReactionsTest, aPanelProgramIsNotAdoptedAfterTheConsolePreparedOneOrWithoutAUser) {
+    runControl.PrepareStartProg();
+    runControl.AbortProgramm();
+    pump(); // the stop goes out before the panel starts its program
+    furnace.mode = 32;
+    ticks(3);
+    EXPECT_EQ(windows.consoleShown, 0);
+    EXPECT_TRUE(operation.is(ServiceOp::None));
+
+    run.startedHere = false;
+    windows.loggedIn = false;
+    ticks(3);
+    EXPECT_EQ(windows.consoleShown, 0);
+    windows.loggedIn = true;
+    ticks(1);
+    EXPECT_EQ(windows.consoleShown, 1);
+}
+
+TEST_F(ModeReactionsTest, aPressingRunAsksForTheFlaskOnceAtThePressingZone) {
+    windows.pressingLayer = true;
+    furnace.mode = 32;
+    furnace.zoneByte = 3;
+    ticks(3);
+    ASSERT_TRUE(run.has(PressingRun));
+    EXPECT_TRUE(dialogs.shown.empty());
+    furnace.zoneByte = 5;
+    std::size_t mark = 0;
+    dialogs.whileOpen = [&](const DialogMessage&) {
+        ticks(2); // the furnace stays in zone 5 while the notice is open
+        mark = furnace.received.size();
+    };
+    ticks(3);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].caption, "Внимание");
+    EXPECT_EQ(dialogs.shown[0].text, "Установите опоку");
+    EXPECT_EQ(logCount("Установите опоку"), 1);
+    // the furnace goes on pressing once the notice is closed
+    const Bytes all = furnace.commands();
+    EXPECT_FALSE(contains(Bytes(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(mark)), 73));
+    EXPECT_TRUE(contains(commandsSince(mark), 73));
+    ticks(3);
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+}
+
+TEST_F(ModeReactionsTest, theFlaskNoticeInEnglishKeepsItsOwnSpelling) {
+    catalogue.setLanguageIndex(Language::English);
+    windows.pressingLayer = true;
+    furnace.mode = 32;
+    furnace.zoneByte = 5;
+    ticks(4);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "Install the \xd0\xbepok");
+    EXPECT_EQ(dialogs.shown[0].caption, "Attention");
+}
+
+} // namespace
+} // namespace krn

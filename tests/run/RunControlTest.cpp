@@ -1,0 +1,95 @@
+#include "support/SupervisionFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace krn {
+namespace {
+
+using RunControlTest = test::Supervised;
+
+TEST_F(RunControlTest, abortDropsThePendingReadsKeepsTheOperatorsActionsAndStops) {
+    const Request reads[] = {
+        Request::Status,
+        Request::Clock,
+        Request::ZoneTime,
+        Request::Mode,
+        Request::Identify,
+        Request::ReadParameters,
+        Request::Adc,
+        Request::Ambient,
+        Request::ReadEconomy,
+        Request::ReadSupportTemperature,
+        Request::RemainingTime,
+        Request::VacuumCalibrationProgress,
+        Request::DriveCalibrationProgress,
+        Request::AutotestProgress,
+        Request::ReperProgress,
+        Request::ProcedureProgress,
+    };
+    const Request actions[] = {Request::OpenChamber, Request::Heater,          Request::Pump,
+                               Request::LayerRecord, Request::WriteParameters, Request::SetClock};
+    for (Request r : reads)
+        link.raise(r);
+    for (Request r : actions)
+        link.raise(r);
+    run.set(FiringRun);
+    run.set(CyclicRun);
+    run.set(EndSoundPending);
+    run.recording = true;
+    run.controlsLocked = true;
+    run.uploadSecondsLeft = 600;
+    operation.set(ServiceOp::Program);
+    link.status().mode = 32;
+
+    runControl.AbortProgramm();
+
+    for (Request r : reads)
+        EXPECT_FALSE(link.isPending(r)) << static_cast<int>(r);
+    for (Request r : actions)
+        EXPECT_TRUE(link.isPending(r)) << static_cast<int>(r);
+    EXPECT_TRUE(link.isPending(Request::Stop));
+    EXPECT_EQ(run.runFlags, EndSoundPending); // the end sound is not the run's
+    EXPECT_FALSE(run.recording);
+    EXPECT_FALSE(run.controlsLocked);
+    EXPECT_EQ(run.uploadSecondsLeft, 0u);
+    EXPECT_TRUE(operation.is(ServiceOp::None));
+    EXPECT_EQ(link.status().mode, 0);
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(RunControlTest, everyStartBeginsWithFreshCountersAndALogLine) {
+    run.set(EndSoundPending);
+    run.shownZone = 7;
+    run.telemetrySampleCount = 900;
+    run.alarmShown = true;
+    run.flaskNoticeShown = true;
+    link.status().zone = 7;
+
+    runControl.PrepareStartProg();
+
+    EXPECT_FALSE(run.has(EndSoundPending));
+    EXPECT_TRUE(run.controlsLocked);
+    EXPECT_EQ(run.shownZone, 0);
+    EXPECT_EQ(run.telemetrySampleCount, 0);
+    EXPECT_FALSE(run.alarmShown);
+    EXPECT_FALSE(run.flaskNoticeShown);
+    EXPECT_TRUE(run.startedHere);
+    EXPECT_EQ(link.status().zone, 0);
+    EXPECT_EQ(logTexts(), std::vector<std::string>{" Запуск программы."});
+    catalogue.setLanguageIndex(Language::English);
+    runControl.PrepareStartProg();
+    EXPECT_EQ(logTexts().back(), " Launch the program.");
+}
+
+TEST(RunStateTest, runKindFollowsTheRunFlags) {
+    RunState run;
+    EXPECT_EQ(runKind(run), RunKind::None);
+    run.set(PressingRun);
+    EXPECT_EQ(runKind(run), RunKind::Pressing);
+    run.clear(PressingRun);
+    run.set(FiringRun);
+    EXPECT_EQ(runKind(run), RunKind::Firing);
+}
+
+} // namespace
+} // namespace krn
