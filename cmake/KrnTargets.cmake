@@ -18,13 +18,19 @@ function(krn_set_warnings target)
 endfunction()
 
 # krn_logic_library(name SOURCES ... DEPENDS ...): a library of a logic layer. These layers are
-# standard C++ only; Qt is never linked to them so an accidental Qt include fails the build.
+# standard C++ only: Qt is never linked to them, and every build first checks that no file of
+# the library's folder includes a Qt header (a header-only include would not fail the link).
 function(krn_logic_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
     add_library(${name} STATIC ${ARG_SOURCES})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
     krn_set_warnings(${name})
+    add_custom_target(${name}_is_qt_free
+        COMMAND ${CMAKE_COMMAND} -DDIR=${CMAKE_CURRENT_SOURCE_DIR}
+                -P ${PROJECT_SOURCE_DIR}/cmake/CheckNoQtIncludes.cmake
+        COMMENT "Checking that ${name} includes no Qt header" VERBATIM)
+    add_dependencies(${name} ${name}_is_qt_free)
 endfunction()
 
 # krn_test(name SOURCES ... DEPENDS ... [QT]): a GoogleTest executable registered with ctest.

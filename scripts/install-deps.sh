@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     # build
-    cmake ninja-build g++ clang pkg-config
+    cmake ninja-build g++ clang pkg-config ccache
     # Qt 6 and the platform services
     qt6-base-dev qt6-serialport-dev qt6-multimedia-dev libhidapi-dev libudev-dev libsodium-dev
     libgl-dev
