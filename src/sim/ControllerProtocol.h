@@ -10,7 +10,9 @@
 
 namespace krn::sim {
 
-// Command codes the controller understands.
+// Command codes the controller understands. The simulator keeps its own copy instead of sharing
+// the console's krn::Command: the scenario tests run the console against the simulator, so a
+// wrong code on either side shows up there as a failed exchange instead of being shared silently.
 namespace command {
 inline constexpr std::uint8_t identify = 1;
 inline constexpr std::uint8_t stopMode = 2;
