@@ -1,8 +1,8 @@
 #include "sim/SimControl.h"
 
 #include "core/TextEncoding.h"
+#include "sim/NumberText.h"
 
-#include <charconv>
 #include <cstdio>
 #include <optional>
 
@@ -20,14 +20,6 @@ std::string_view trimmed(std::string_view text) {
         return {};
     const auto last = text.find_last_not_of(" \t\r\n");
     return text.substr(first, last - first + 1);
-}
-
-std::optional<double> number(std::string_view text, double low, double high) {
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || value < low || value > high)
-        return std::nullopt;
-    return value;
 }
 
 std::string chamberName(ChamberState state) {
@@ -67,7 +59,7 @@ std::string SimControl::execute(std::string_view line) {
         return "bye";
     }
     if (word == "error") {
-        const auto n = number(rest, 0, 255);
+        const auto n = parseNumber<double>(rest, 0, 255);
         if (!n)
             return "error needs a number 0..255";
         m_sim.raiseError(static_cast<std::uint8_t>(*n));
@@ -95,12 +87,12 @@ std::string SimControl::setFault(std::string_view name, std::string_view value) 
             return "silent on|off";
         faults.silent = value == "on";
     } else if (name == "delay") {
-        const auto ms = number(value, 0, 60'000);
+        const auto ms = parseNumber<double>(value, 0, 60'000);
         if (!ms)
             return "delay needs milliseconds 0..60000";
         faults.replyDelay = std::chrono::milliseconds(static_cast<long>(*ms));
     } else {
-        const auto share = number(value, 0.0, 1.0);
+        const auto share = parseNumber<double>(value, 0.0, 1.0);
         if (!share)
             return std::string(name) + " needs a share 0..1";
         (name == "drop" ? faults.dropShare : faults.corruptShare) = *share;
@@ -114,7 +106,7 @@ std::string SimControl::unplug(std::string_view seconds) {
         m_sim.unplug();
         return "unplugged until replug";
     }
-    const auto s = number(seconds, 0.1, 1e6);
+    const auto s = parseNumber<double>(seconds, 0.1, 1e6);
     if (!s)
         return "unplug needs seconds";
     m_sim.unplug(std::chrono::duration_cast<SimDuration>(std::chrono::duration<double>(*s)));
@@ -124,7 +116,7 @@ std::string SimControl::unplug(std::string_view seconds) {
 std::string SimControl::panelStart(std::string_view text) {
     std::optional<std::uint8_t> programNumber;
     if (!text.empty()) {
-        const auto n = number(text, 0, 255);
+        const auto n = parseNumber<double>(text, 0, 255);
         if (!n)
             return "panel-start needs a program number 0..255";
         programNumber = static_cast<std::uint8_t>(*n);

@@ -1,6 +1,7 @@
 #include "sim/SimOptions.h"
 
-#include <charconv>
+#include "sim/NumberText.h"
+
 #include <functional>
 #include <limits>
 #include <map>
@@ -9,15 +10,6 @@
 namespace krn::sim {
 
 namespace {
-
-template <typename Number>
-std::optional<Number> parseNumber(std::string_view text, Number low, Number high) {
-    Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || value < low || value > high)
-        return std::nullopt;
-    return value;
-}
 
 // Numbers joined by `separator`, exactly `count` of them; empty when malformed.
 std::optional<std::vector<int>> parseParts(std::string_view text, char separator,
