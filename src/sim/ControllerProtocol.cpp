@@ -30,6 +30,19 @@ constexpr std::uint8_t firstSerialModel = 21;
 constexpr std::uint8_t standbyLampBit = 0x04;
 constexpr std::uint8_t readEconomy = 0x80;
 
+// The answer to a transfer command whose record or block the controller does not take.
+std::uint8_t refusalByte(std::uint8_t code) {
+    switch (code) {
+    case command::massChunk:
+    case command::layerChunk:
+        return LibraryStore::chunkRepeat;
+    case command::layerRecord:
+        return LibraryStore::chunkMore;
+    default:
+        return LibraryStore::oldRefusal;
+    }
+}
+
 std::optional<ProcedureKind> procedureStartedBy(std::uint8_t code) {
     switch (code) {
     case command::startReperTuning:
@@ -153,8 +166,8 @@ std::optional<std::vector<std::uint8_t>> ControllerProtocol::progress(std::uint8
 std::optional<std::uint8_t> ControllerProtocol::transfer(std::uint8_t code,
                                                          std::span<const std::uint8_t> payload) {
     LibraryStore& store = m_controller.library();
-    const auto oldAck = [](bool ok) {
-        return ok ? LibraryStore::oldAck : LibraryStore::oldRefusal;
+    const auto oldAck = [code](bool ok) {
+        return ok ? LibraryStore::oldAck : refusalByte(code);
     };
     switch (code) {
     case command::oldMassBlock:
@@ -167,10 +180,29 @@ std::optional<std::uint8_t> ControllerProtocol::transfer(std::uint8_t code,
     case command::layerChunk:
         return store.takeLayerChunk(payload);
     case command::layerRecord:
-        return store.storeRecord(payload) ? LibraryStore::chunkComplete : LibraryStore::chunkMore;
+        return store.storeRecord(payload) ? LibraryStore::chunkComplete : refusalByte(code);
     default:
         return std::nullopt;
     }
+}
+
+std::optional<TransferPiece> ControllerProtocol::transferPiece(std::uint8_t code) const {
+    const LibraryStore& store = m_controller.library();
+    switch (code) {
+    case command::oldLayerRecord:
+    case command::layerRecord:
+        return store.nextRecord();
+    case command::massChunk:
+        return store.nextMassChunk();
+    case command::layerChunk:
+        return store.nextLayerChunk();
+    default:
+        return std::nullopt;
+    }
+}
+
+Reply ControllerProtocol::refusal(std::uint8_t code) {
+    return {code, {refusalByte(code)}};
 }
 
 std::optional<bool> ControllerProtocol::act(std::uint8_t code,

@@ -79,6 +79,14 @@ public:
 
     Reply handle(std::uint8_t command, std::span<const std::uint8_t> payload);
 
+    // The record or name chunk of a library transfer that `command` carries, numbered as the
+    // library store will number it; empty for other commands.
+    std::optional<TransferPiece> transferPiece(std::uint8_t command) const;
+    // How the controller answers a transfer command whose record or block it does not take:
+    // 0xAA instead of 0x55 in the older transfer; in the newer one 0 for a record (it goes
+    // again) and 3 for a chunk (send that chunk again).
+    static Reply refusal(std::uint8_t command);
+
 private:
     std::optional<std::vector<std::uint8_t>> read(std::uint8_t command) const;
     std::optional<std::vector<std::uint8_t>> progress(std::uint8_t command) const;

@@ -41,4 +41,9 @@ void FaultInjector::corrupt(std::vector<std::uint8_t>& framed) {
     }
 }
 
+void breakChecksum(std::vector<std::uint8_t>& framed) {
+    if (framed.size() > headerSize)
+        framed.back() ^= 0x01;
+}
+
 } // namespace krn::sim

@@ -11,7 +11,8 @@ namespace krn::sim {
 // What happens to one reply on its way out.
 struct ReplyFate {
     bool dropped = false;
-    bool corrupted = false;
+    bool corrupted = false;   // one bit flipped, so the checksum fails
+    bool badChecksum = false; // the checksum byte itself is wrong
     SimDuration delay{0};
 };
 
@@ -37,5 +38,9 @@ private:
     SimRandom m_random;
     FaultSettings m_settings;
 };
+
+// Makes the checksum of a framed reply wrong and leaves the rest alone. The checksum is read by
+// its position, so any value keeps the frame's shape.
+void breakChecksum(std::vector<std::uint8_t>& framed);
 
 } // namespace krn::sim

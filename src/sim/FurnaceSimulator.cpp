@@ -22,6 +22,8 @@ FurnaceSimulator::FurnaceSimulator(const SimulatorConfig& config)
     m_faults.setSettings(config.faults);
     m_controller.setModeObserver(
         [this](ControllerMode from, ControllerMode to, std::string_view why) {
+            if (to == ControllerMode::Program)
+                m_programStart = m_now;
             log("mode " + std::to_string(static_cast<int>(from)) + " -> " +
                 std::to_string(static_cast<int>(to)) + " (" + std::string(modeName(to)) +
                 "): " + std::string(why));
@@ -33,15 +35,19 @@ void FurnaceSimulator::log(std::string_view line) const {
         m_logger(line);
 }
 
-void FurnaceSimulator::logCommand(const LinkFrame& frame, const Reply& reply,
-                                  const ReplyFate& fate) const {
+void FurnaceSimulator::logCommand(const LinkFrame& frame, const Reply& reply, const ReplyFate& fate,
+                                  bool refused) const {
     std::string line = "command " + std::to_string(frame.command) + " (" +
                        std::to_string(frame.length) + " bytes) -> reply of " +
                        std::to_string(reply.payload.size()) + " bytes";
+    if (refused)
+        line += ", refused";
     if (fate.dropped)
         line += ", dropped";
     if (fate.corrupted)
         line += ", corrupted";
+    if (fate.badChecksum)
+        line += ", wrong checksum";
     if (fate.delay > SimDuration{0})
         line += ", delayed";
     log(line);
@@ -68,10 +74,14 @@ void FurnaceSimulator::handleFrame(const LinkFrame& frame) {
         return;
     }
     const std::size_t length = std::min<std::size_t>(frame.length, LinkFrame::capacity);
-    const Reply reply = m_protocol.handle(frame.command, std::span(frame.data.data(), length));
-    const ReplyFate fate = m_faults.decide();
+    const bool refused = refusedByNamedFault(frame.command);
+    const Reply reply =
+        refused ? ControllerProtocol::refusal(frame.command)
+                : m_protocol.handle(frame.command, std::span(frame.data.data(), length));
+    ReplyFate fate = m_faults.decide();
+    m_named.shapeReply(frame.command, fate);
     if (m_logCommands)
-        logCommand(frame, reply, fate);
+        logCommand(frame, reply, fate, refused);
     if (fate.dropped) {
         ++m_counters.repliesDropped;
         return;
@@ -81,22 +91,61 @@ void FurnaceSimulator::handleFrame(const LinkFrame& frame) {
     out.length = static_cast<std::uint8_t>(std::min(reply.payload.size(), LinkFrame::capacity));
     std::copy_n(reply.payload.begin(), out.length, out.data.begin());
     std::vector<std::uint8_t> framed = encodeFrame(out);
-    if (fate.corrupted) {
+    if (fate.corrupted)
         m_faults.corrupt(framed);
+    if (fate.badChecksum)
+        breakChecksum(framed);
+    if (fate.corrupted || fate.badChecksum)
         ++m_counters.repliesCorrupted;
-    }
     m_pacer.send(framed, m_now + fate.delay);
     ++m_counters.repliesSent;
 }
 
+// A refused record or chunk never reaches the library store, as a real refusal leaves it out.
+bool FurnaceSimulator::refusedByNamedFault(std::uint8_t command) {
+    const auto piece = m_protocol.transferPiece(command);
+    return piece && m_named.refuses(*piece);
+}
+
 void FurnaceSimulator::advance(SimDuration elapsed) {
+    // Physics runs up to the very moment of a named program error, which strikes there.
+    if (const auto due = programErrorDue(); due && *due - m_now <= elapsed) {
+        const SimDuration before = *due - m_now;
+        run(before);
+        elapsed -= before;
+        raiseProgramError();
+    }
+    run(elapsed);
+    if (m_replugAt && m_now >= *m_replugAt)
+        replug();
+    deliverDueBytes();
+}
+
+void FurnaceSimulator::run(SimDuration elapsed) {
     if (elapsed > SimDuration{0}) {
         m_controller.advance(elapsed);
         m_now += elapsed;
     }
-    if (m_replugAt && m_now >= *m_replugAt)
-        replug();
-    deliverDueBytes();
+}
+
+// Only for the program running now, and only while its moment is still to come.
+std::optional<SimDuration> FurnaceSimulator::programErrorDue() const {
+    const auto& error = m_named.programError();
+    if (!error || m_controller.mode() != ControllerMode::Program)
+        return std::nullopt;
+    const SimDuration due = m_programStart + error->at;
+    if (due < m_now)
+        return std::nullopt;
+    return due;
+}
+
+void FurnaceSimulator::raiseProgramError() {
+    // A program that ended first is left alone; the fault waits for the next one.
+    if (m_controller.mode() != ControllerMode::Program)
+        return;
+    const std::uint8_t number = m_named.programError()->number;
+    m_named.clear(NamedFault::ErrorAt);
+    m_controller.raiseError(number);
 }
 
 void FurnaceSimulator::deliverDueBytes() {

@@ -4,6 +4,7 @@
 #include "sim/ControllerProtocol.h"
 #include "sim/FaultInjector.h"
 #include "sim/FurnaceController.h"
+#include "sim/NamedFaults.h"
 #include "sim/ReplyPacer.h"
 #include "sim/SimulatorConfig.h"
 
@@ -76,6 +77,9 @@ public:
     // The trainer's controls.
     void setFaults(const FaultSettings& faults) { m_faults.setSettings(faults); }
     const FaultSettings& faults() const { return m_faults.settings(); }
+    // Faults that strike exactly where they are named, beside the random ones above.
+    NamedFaults& namedFaults() { return m_named; }
+    const NamedFaults& namedFaults() const { return m_named; }
     void raiseError(std::uint8_t number) { m_controller.raiseError(number); }
     // Pulls the cable: nothing is received or sent until replug(), or until `duration` passed.
     void unplug(std::optional<SimDuration> duration = std::nullopt);
@@ -99,14 +103,20 @@ public:
 
 private:
     void handleFrame(const LinkFrame& frame);
+    bool refusedByNamedFault(std::uint8_t command);
+    void run(SimDuration elapsed);
+    std::optional<SimDuration> programErrorDue() const;
+    void raiseProgramError();
     void deliverDueBytes();
     void log(std::string_view line) const;
-    void logCommand(const LinkFrame& frame, const Reply& reply, const ReplyFate& fate) const;
+    void logCommand(const LinkFrame& frame, const Reply& reply, const ReplyFate& fate,
+                    bool refused) const;
 
     SimulatorConfig m_config;
     FurnaceController m_controller;
     ControllerProtocol m_protocol;
     FaultInjector m_faults;
+    NamedFaults m_named;
     ReplyPacer m_pacer;
     FrameReceiver m_receiver;
     OutputHandler m_outputHandler;
@@ -114,6 +124,7 @@ private:
     std::vector<std::uint8_t> m_output;
     LinkCounters m_counters;
     SimDuration m_now{0};
+    SimDuration m_programStart{0}; // when the controller last entered program mode
     bool m_plugged = true;
     bool m_logCommands = false;
     std::optional<SimDuration> m_replugAt;

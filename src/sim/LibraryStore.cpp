@@ -55,10 +55,20 @@ bool LibraryStore::writeMemory(std::span<const std::uint8_t> payload) {
     if (address == massBlockAddress || m_memory.empty()) {
         m_memory.assign(memorySize, erased);
         m_library = {};
+        beginTransfer();
     }
     std::copy(bytes.begin(), bytes.end(), m_memory.begin() + static_cast<std::ptrdiff_t>(address));
     parseMemoryImage();
     return true;
+}
+
+void LibraryStore::beginTransfer() {
+    m_recordsTaken = 0;
+    m_chunksTaken = 0;
+}
+
+TransferPiece LibraryStore::nextMassChunk() const {
+    return {TransferPiece::Kind::Chunk, m_massBlockDone ? 1 : m_chunksTaken + 1};
 }
 
 void LibraryStore::parseMemoryImage() {
@@ -83,6 +93,7 @@ bool LibraryStore::storeRecord(std::span<const std::uint8_t> payload) {
         return false;
     std::copy(payload.begin(), payload.end(), record.begin());
     m_library.records[record.back()] = record;
+    ++m_recordsTaken;
     return true;
 }
 
@@ -90,6 +101,7 @@ std::uint8_t LibraryStore::takeChunk(std::span<const std::uint8_t> payload) {
     if (!payload.empty() && payload.size() != chunkSize)
         return chunkRepeat;
     m_block.insert(m_block.end(), payload.begin(), payload.end());
+    ++m_chunksTaken;
     return chunkMore;
 }
 
@@ -97,6 +109,7 @@ std::uint8_t LibraryStore::takeMassChunk(std::span<const std::uint8_t> payload) 
     if (m_massBlockDone) {
         m_block.clear();
         m_massBlockDone = false;
+        beginTransfer();
     }
     if (takeChunk(payload) == chunkRepeat)
         return chunkRepeat;

@@ -29,6 +29,14 @@ struct StoredLibrary {
     std::map<std::uint8_t, LayerRecord> records; // by program number
 };
 
+// A record of either transfer, or a name chunk of the newer one, numbered from 1 within its
+// transfer in the order sent. One sent again after a refusal keeps its number.
+struct TransferPiece {
+    enum class Kind : std::uint8_t { Record, Chunk };
+    Kind kind = Kind::Record;
+    std::uint32_t number = 0;
+};
+
 // Receives the library transfers and keeps what they carried. Two ways exist: the older one
 // writes name blocks into a memory image at fixed addresses (then records one by one), the
 // newer one sends name blocks in 66-byte chunks (then records). Either replaces the library.
@@ -48,9 +56,18 @@ public:
     std::uint8_t takeMassChunk(std::span<const std::uint8_t> payload);
     std::uint8_t takeLayerChunk(std::span<const std::uint8_t> payload);
 
+    // What the next record or chunk would be. A transfer begins with the older one's write at
+    // the mass-name address (or its very first write), or with the newer one's mass-name chunk
+    // that follows a whole mass-name block (or comes first of all); the newer transfer's
+    // chunks count on from the mass names through every layer-name block.
+    TransferPiece nextRecord() const { return {TransferPiece::Kind::Record, m_recordsTaken + 1}; }
+    TransferPiece nextMassChunk() const;
+    TransferPiece nextLayerChunk() const { return {TransferPiece::Kind::Chunk, m_chunksTaken + 1}; }
+
     const StoredLibrary& library() const { return m_library; }
 
 private:
+    void beginTransfer();
     void parseMemoryImage();
     std::uint8_t takeChunk(std::span<const std::uint8_t> payload);
 
@@ -58,6 +75,8 @@ private:
     std::vector<std::uint8_t> m_block;
     bool m_massBlockDone = true;
     std::size_t m_nextLayerMass = 0;
+    std::uint32_t m_recordsTaken = 0; // in this transfer
+    std::uint32_t m_chunksTaken = 0;  // in this transfer
     StoredLibrary m_library;
 };
 

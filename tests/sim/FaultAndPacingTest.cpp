@@ -1,7 +1,9 @@
 #include "SimHarness.h"
 #include "sim/ControllerProtocol.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <set>
 #include <vector>
 
 namespace krn::sim::test {
@@ -91,6 +93,107 @@ TEST(Faults, unpluggedControllerHearsAndSaysNothingUntilReplugged) {
     harness.sim.advance(1s);
     EXPECT_TRUE(harness.sim.plugged());
     EXPECT_TRUE(harness.exchange(command::identify).has_value());
+}
+
+TEST(NamedFaults, noReplyLosesTheNamedCommandsRepliesOnceOrAlways) {
+    struct Case {
+        Times times;
+        std::vector<bool> answered;
+    };
+    for (const Case& c :
+         {Case{Times::Once, {false, true, true}}, Case{Times::Always, {false, false, false}}}) {
+        SCOPED_TRACE(c.times == Times::Once ? "once" : "always");
+        SimHarness harness;
+        harness.sim.namedFaults().dropReplyTo(command::readMode, c.times);
+        std::vector<bool> answered;
+        for (std::size_t i = 0; i < c.answered.size(); ++i) {
+            EXPECT_TRUE(harness.exchange(command::identify).has_value());
+            answered.push_back(harness.exchange(command::readMode).has_value());
+        }
+        EXPECT_EQ(answered, c.answered);
+        EXPECT_EQ(harness.sim.counters().repliesDropped,
+                  static_cast<std::uint32_t>(std::count(answered.begin(), answered.end(), false)));
+    }
+}
+
+TEST(NamedFaults, aCommandWhoseReplyIsLostIsStillCarriedOut) {
+    SimHarness harness;
+    harness.sim.namedFaults().dropReplyTo(command::driveChamber, Times::Always);
+    EXPECT_FALSE(harness.exchange(command::driveChamber, {2}).has_value());
+    harness.sim.advance(15s);
+    EXPECT_EQ(harness.sim.snapshot().chamber, ChamberState::Opened);
+
+    harness.sim.namedFaults().clear(NamedFault::NoReply);
+    EXPECT_EQ(harness.ask(command::driveChamber, {1}), Bytes{1});
+}
+
+TEST(NamedFaults, aWrongChecksumSpoilsOnlyTheChecksumOfTheNextReplySent) {
+    SimHarness harness;
+    SimHarness twin; // the same controller without the fault
+    harness.sim.namedFaults().dropReplyTo(command::identify, Times::Once);
+    harness.sim.namedFaults().corruptNextReply();
+    EXPECT_FALSE(harness.exchange(command::identify).has_value()); // lost: the fault waits
+    EXPECT_TRUE(harness.sim.namedFaults().corruptsNextReply());
+
+    for (SimHarness* h : {&harness, &twin}) {
+        h->sim.receive(encodeFrame(makeFrame(command::readMode)));
+        h->sim.advance(1ms);
+    }
+    const Bytes spoiled = harness.sim.takeOutput();
+    const Bytes good = twin.sim.takeOutput();
+    ASSERT_EQ(spoiled.size(), good.size());
+    ASSERT_FALSE(good.empty());
+    EXPECT_TRUE(std::equal(good.begin(), good.end() - 1, spoiled.begin()));
+    EXPECT_NE(spoiled.back(), good.back());
+    for (std::uint8_t byte : spoiled)
+        EXPECT_FALSE(harness.receiver.feed(byte));
+    EXPECT_EQ(harness.receiver.counters().badChecksum, 1u);
+    EXPECT_EQ(harness.receiver.counters().cutShort, 0u);
+    EXPECT_EQ(harness.sim.counters().repliesCorrupted, 1u);
+
+    EXPECT_TRUE(harness.exchange(command::readMode).has_value()); // one reply only
+}
+
+std::set<NamedFault> armedKinds(const NamedFaults& faults) {
+    std::set<NamedFault> kinds;
+    if (!faults.droppedReplies().empty())
+        kinds.insert(NamedFault::NoReply);
+    if (!faults.refusedRecords().empty())
+        kinds.insert(NamedFault::RefuseRecord);
+    if (!faults.repeatedChunks().empty())
+        kinds.insert(NamedFault::RepeatChunk);
+    if (faults.corruptsNextReply())
+        kinds.insert(NamedFault::BadChecksum);
+    if (faults.programError())
+        kinds.insert(NamedFault::ErrorAt);
+    return kinds;
+}
+
+TEST(NamedFaults, clearingOneKindLeavesTheOthersArmed) {
+    const std::set<NamedFault> all{NamedFault::NoReply, NamedFault::RefuseRecord,
+                                   NamedFault::RepeatChunk, NamedFault::BadChecksum,
+                                   NamedFault::ErrorAt};
+    const auto armAll = [](NamedFaults& faults) {
+        faults.dropReplyTo(command::readStatus, Times::Always);
+        faults.refuseRecord(2);
+        faults.repeatChunk(4);
+        faults.corruptNextReply();
+        faults.errorAt(30s, 7);
+    };
+    for (NamedFault kind : all) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        NamedFaults faults;
+        armAll(faults);
+        ASSERT_EQ(armedKinds(faults), all);
+        faults.clear(kind);
+        std::set<NamedFault> rest = all;
+        rest.erase(kind);
+        EXPECT_EQ(armedKinds(faults), rest);
+    }
+    NamedFaults faults;
+    armAll(faults);
+    faults.clearAll();
+    EXPECT_TRUE(armedKinds(faults).empty());
 }
 
 TEST(Pacing, replyBytesFollowOneAnotherAtNineThousandSixHundredBaud) {

@@ -2,7 +2,9 @@
 #include "sim/ControllerProtocol.h"
 #include "sim/LibraryStore.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -64,10 +66,11 @@ void sendOldTransfer(SimHarness& harness, const std::vector<Mass>& masses) {
     writeBlock(harness, command::oldLayerBlock, 5991, layerBlock);
 }
 
-// The console's side of the newer transfer: 66-byte chunks until the controller says 1.
+// The console's side of the newer transfer: 66-byte chunks until the controller says 1, a
+// chunk again when it says 3.
 std::vector<std::uint8_t> sendChunks(SimHarness& harness, std::uint8_t code, Bytes block) {
     std::vector<std::uint8_t> answers;
-    for (std::size_t sent = 0; answers.size() < 10; sent += 66) {
+    for (std::size_t sent = 0; answers.size() < 10;) {
         Bytes chunk;
         if (sent < block.size()) {
             chunk.assign(block.begin() + static_cast<long>(sent),
@@ -77,24 +80,34 @@ std::vector<std::uint8_t> sendChunks(SimHarness& harness, std::uint8_t code, Byt
         answers.push_back(harness.ask(code, chunk).at(0));
         if (answers.back() == LibraryStore::chunkComplete)
             break;
+        if (answers.back() != LibraryStore::chunkRepeat)
+            sent += 66;
     }
     return answers;
 }
 
-void sendNewTransfer(SimHarness& harness, const std::vector<Mass>& masses) {
+// The newer transfer's name blocks: the mass names, each mass's layer names and the empty
+// block after the last. Returns every answer in order.
+std::vector<std::uint8_t> sendNewNames(SimHarness& harness, const std::vector<Mass>& masses) {
     std::vector<std::string> names;
     for (const Mass& m : masses)
         names.push_back(m.name);
     Bytes massBlock = slots(names);
     massBlock.push_back(1);
-    ASSERT_EQ(sendChunks(harness, command::massChunk, massBlock).back(),
-              LibraryStore::chunkComplete);
+    std::vector<std::uint8_t> answers = sendChunks(harness, command::massChunk, massBlock);
     for (std::size_t i = 0; i <= masses.size(); ++i) {
         Bytes layerBlock = i < masses.size() ? slots(masses[i].layers) : Bytes{};
         layerBlock.push_back(1);
-        ASSERT_EQ(sendChunks(harness, command::layerChunk, layerBlock).back(),
-                  LibraryStore::chunkComplete);
+        const auto blockAnswers = sendChunks(harness, command::layerChunk, layerBlock);
+        answers.insert(answers.end(), blockAnswers.begin(), blockAnswers.end());
     }
+    return answers;
+}
+
+void sendNewTransfer(SimHarness& harness, const std::vector<Mass>& masses) {
+    const auto answers = sendNewNames(harness, masses);
+    ASSERT_EQ(std::count(answers.begin(), answers.end(), LibraryStore::chunkComplete),
+              std::ssize(masses) + 2);
 }
 
 std::vector<std::pair<std::string, int>> layersOf(const StoredMass& mass) {
@@ -102,6 +115,20 @@ std::vector<std::pair<std::string, int>> layersOf(const StoredMass& mass) {
     for (const StoredLayer& layer : mass.layers)
         out.emplace_back(layer.name, layer.number);
     return out;
+}
+
+// Four masses: the mass names take two chunks, each mass's layer names one.
+const std::vector<Mass> kFourMasses{
+    {"Alpha", {"A1", "A2"}}, {"Beta", {}}, {"Gamma", {"G1"}}, {"Delta", {"D1", "D2", "D3"}}};
+
+void expectFourMasses(const StoredLibrary& library) {
+    ASSERT_EQ(library.masses.size(), 4u);
+    EXPECT_EQ(library.masses[1].name, "Beta");
+    EXPECT_TRUE(library.masses[1].layers.empty());
+    EXPECT_EQ(layersOf(library.masses[0]),
+              (std::vector<std::pair<std::string, int>>{{"A1", 0}, {"A2", 1}}));
+    EXPECT_EQ(layersOf(library.masses[3]),
+              (std::vector<std::pair<std::string, int>>{{"D1", 33}, {"D2", 34}, {"D3", 35}}));
 }
 
 TEST(OldTransfer, keepsMassesLayersWithTheirNumbersAndRecords) {
@@ -144,32 +171,15 @@ TEST(OldTransfer, aWriteOutsideTheMemoryIsRefused) {
     EXPECT_EQ(harness.ask(command::oldMassBlock, {0x00}), Bytes{LibraryStore::oldRefusal});
 }
 
-TEST(NewTransfer, fourMassesGoInTwoChunksAndEachMassGetsItsLayerBlock) {
+TEST(NewTransfer, kFourMassesGoInTwoChunksAndEachMassGetsItsLayerBlock) {
     SimHarness harness;
-    const std::vector<Mass> masses{
-        {"Alpha", {"A1", "A2"}}, {"Beta", {}}, {"Gamma", {"G1"}}, {"Delta", {"D1", "D2", "D3"}}};
-    Bytes massBlock = slots({"Alpha", "Beta", "Gamma", "Delta"});
-    massBlock.push_back(1);
-    EXPECT_EQ(sendChunks(harness, command::massChunk, massBlock),
-              (std::vector<std::uint8_t>{0, 1}));
-    for (std::size_t i = 0; i <= masses.size(); ++i) {
-        Bytes layerBlock = i < masses.size() ? slots(masses[i].layers) : Bytes{};
-        layerBlock.push_back(1);
-        EXPECT_EQ(sendChunks(harness, command::layerChunk, layerBlock).back(), 1);
-    }
+    EXPECT_EQ(sendNewNames(harness, kFourMasses), (std::vector<std::uint8_t>{0, 1, 1, 1, 1, 1, 1}));
     const LayerRecord record = firingRecord(34, 777);
     EXPECT_EQ(harness.ask(command::layerRecord, Bytes(record.begin(), record.end())), Bytes{1});
     EXPECT_EQ(harness.ask(command::layerRecord, Bytes(43, 0)), Bytes{0});
 
-    const StoredLibrary& library = harness.sim.library();
-    ASSERT_EQ(library.masses.size(), 4u);
-    EXPECT_EQ(library.masses[1].name, "Beta");
-    EXPECT_TRUE(library.masses[1].layers.empty());
-    EXPECT_EQ(layersOf(library.masses[0]),
-              (std::vector<std::pair<std::string, int>>{{"A1", 0}, {"A2", 1}}));
-    EXPECT_EQ(layersOf(library.masses[3]),
-              (std::vector<std::pair<std::string, int>>{{"D1", 33}, {"D2", 34}, {"D3", 35}}));
-    EXPECT_EQ(library.records.at(34)[0], 777 & 0xFF);
+    expectFourMasses(harness.sim.library());
+    EXPECT_EQ(harness.sim.library().records.at(34)[0], 777 & 0xFF);
 }
 
 TEST(NewTransfer, aDamagedChunkIsAskedForAgain) {
@@ -193,6 +203,99 @@ TEST(NewTransfer, aSecondTransferReplacesTheLibrary) {
     EXPECT_EQ(library.masses[0].name, "New1");
     EXPECT_EQ(layersOf(library.masses[1]), (std::vector<std::pair<std::string, int>>{{"X", 11}}));
     EXPECT_TRUE(library.records.empty());
+}
+
+// The two transfers as far as their records go.
+struct RecordTransfer {
+    const char* name;
+    void (*sendNames)(SimHarness&, const std::vector<Mass>&);
+    std::uint8_t recordCommand;
+    std::uint8_t accepted;
+    std::uint8_t refused;
+    std::uint8_t firstNumber; // the program number of the first mass's first layer
+};
+
+void PrintTo(const RecordTransfer& transfer, std::ostream* out) {
+    *out << transfer.name << " transfer";
+}
+
+class NamedRecordRefusal : public ::testing::TestWithParam<RecordTransfer> {
+protected:
+    // Sends the record of the first mass's layer `layer` (from 0); returns the answer.
+    std::uint8_t sendRecord(int layer) {
+        const RecordTransfer& t = GetParam();
+        const LayerRecord record =
+            firingRecord(programNumber(layer), static_cast<std::uint16_t>(100 + layer));
+        return harness.ask(t.recordCommand, Bytes(record.begin(), record.end())).at(0);
+    }
+
+    bool stored(int layer) const {
+        return harness.sim.library().records.contains(programNumber(layer));
+    }
+
+    static std::uint8_t programNumber(int layer) {
+        return static_cast<std::uint8_t>(GetParam().firstNumber + layer);
+    }
+
+    SimHarness harness;
+};
+
+TEST_P(NamedRecordRefusal, recordKIsRefusedOnceNotStoredAndTakenWhenSentAgain) {
+    const RecordTransfer& t = GetParam();
+    // Armed before the names: in the newer transfer the chunks must not use it up.
+    harness.sim.namedFaults().refuseRecord(2);
+    t.sendNames(harness, {{"Dentin", {"A", "B", "C"}}});
+    EXPECT_EQ(sendRecord(0), t.accepted);
+    EXPECT_EQ(sendRecord(1), t.refused);
+    EXPECT_FALSE(stored(1));
+    EXPECT_EQ(sendRecord(1), t.accepted);
+    EXPECT_EQ(sendRecord(2), t.accepted);
+    EXPECT_TRUE(stored(1));
+    EXPECT_EQ(harness.sim.library().records.size(), 3u);
+    EXPECT_TRUE(harness.sim.namedFaults().refusedRecords().empty());
+}
+
+TEST_P(NamedRecordRefusal, recordsCountFromOneInEachTransfer) {
+    const RecordTransfer& t = GetParam();
+    t.sendNames(harness, {{"First", {"A", "B"}}});
+    EXPECT_EQ(sendRecord(0), t.accepted);
+    EXPECT_EQ(sendRecord(1), t.accepted);
+    harness.sim.namedFaults().refuseRecord(2);
+    t.sendNames(harness, {{"Second", {"A", "B"}}});
+    EXPECT_EQ(sendRecord(0), t.accepted);
+    EXPECT_EQ(sendRecord(1), t.refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transfers, NamedRecordRefusal,
+    ::testing::Values(RecordTransfer{"older", sendOldTransfer, command::oldLayerRecord,
+                                     LibraryStore::oldAck, LibraryStore::oldRefusal, 1},
+                      RecordTransfer{"newer", sendNewTransfer, command::layerRecord,
+                                     LibraryStore::chunkComplete, LibraryStore::chunkMore, 0}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(NamedChunkRepeat, chunkKOfTheNameBlocksIsAskedForAgainOnceAndTheLibraryComesWhole) {
+    struct Case {
+        std::uint32_t chunk;
+        std::vector<std::uint8_t> answers;
+    };
+    // Unfaulted the answers are 0, 1 for the mass names, then 1 for each layer-name block.
+    for (const Case& c : {Case{1, {3, 0, 1, 1, 1, 1, 1, 1}}, Case{2, {0, 3, 1, 1, 1, 1, 1, 1}},
+                          Case{3, {0, 1, 3, 1, 1, 1, 1, 1}}, Case{7, {0, 1, 1, 1, 1, 1, 3, 1}}}) {
+        SCOPED_TRACE(c.chunk);
+        SimHarness harness;
+        harness.sim.namedFaults().repeatChunk(c.chunk);
+        EXPECT_EQ(sendNewNames(harness, kFourMasses), c.answers);
+        expectFourMasses(harness.sim.library());
+        EXPECT_TRUE(harness.sim.namedFaults().repeatedChunks().empty());
+    }
+}
+
+TEST(NamedChunkRepeat, chunksCountFromOneInEachTransfer) {
+    SimHarness harness;
+    sendNewTransfer(harness, {{"First", {"A"}}});
+    harness.sim.namedFaults().repeatChunk(2);
+    EXPECT_EQ(sendNewNames(harness, {{"Second", {"B"}}}), (std::vector<std::uint8_t>{1, 3, 1, 1}));
 }
 
 TEST(PanelStart, runsAStoredFiringRecordAndRefusesAnUnknownNumber) {

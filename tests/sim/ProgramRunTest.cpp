@@ -197,6 +197,84 @@ TEST_F(ProgramRun, anErrorAbortsTheRunUntilStopped) {
     EXPECT_EQ(harness.ask(command::readMode), (Bytes{0, 0, 0}));
 }
 
+TEST_F(ProgramRun, aNamedErrorStrikesAtItsSecondOfTheProgram) {
+    struct Case {
+        const char* name;
+        SimDuration at;
+        std::uint8_t error;
+        bool pausedMeanwhile; // paused time counts: the moment is one of simulated time
+    };
+    for (const Case& c : {Case{"early", 1s, 3, false}, Case{"inTheHeating", 250s, 7, false},
+                          Case{"afterAPause", 45s, 8, true}}) {
+        SCOPED_TRACE(c.name);
+        SimHarness h(configWithoutSupportHeat());
+        h.sim.namedFaults().errorAt(c.at, c.error);
+        h.sim.advance(10min); // neither arming nor power-on starts the count
+        const auto send = [&h](std::uint8_t code, const Bytes& payload) {
+            h.sim.receive(encodeFrame(makeFrame(code, payload)));
+        };
+        send(command::sendFiringProgramAndStart, shortFiring(300));
+        if (c.pausedMeanwhile) {
+            h.sim.advance(10s);
+            send(command::pauseProgram, {1});
+            h.sim.advance(20s);
+            EXPECT_TRUE(h.sim.snapshot().paused);
+            send(command::pauseProgram, {0});
+            h.sim.advance(c.at - 30s - 1ms);
+        } else {
+            h.sim.advance(c.at - 1ms);
+        }
+        EXPECT_EQ(h.sim.snapshot().mode, ControllerMode::Program);
+        h.sim.advance(1ms);
+        EXPECT_EQ(h.sim.snapshot().mode, ControllerMode::Error);
+        EXPECT_EQ(h.sim.snapshot().errorNumber, c.error);
+        EXPECT_FALSE(h.sim.namedFaults().programError().has_value());
+    }
+}
+
+TEST_F(ProgramRun, aNamedErrorStrikesOnce) {
+    harness.sim.namedFaults().errorAt(5s, 7);
+    harness.ask(command::sendFiringProgramAndStart, shortFiring());
+    harness.sim.advance(5s);
+    ASSERT_EQ(mode(), 26);
+    harness.ask(command::stopMode);
+    harness.ask(command::sendFiringProgramAndStart, shortFiring());
+    harness.sim.advance(1min);
+    EXPECT_EQ(mode(), 32);
+}
+
+TEST_F(ProgramRun, aNamedErrorWaitsPastAProgramThatEndsEarlier) {
+    const Bytes fortySeconds = stepProgram(0, 0, 0, 0, {{0x5000 + 40, 0}, {0x8000, 0}});
+    harness.sim.namedFaults().errorAt(60s, 7);
+    harness.ask(command::sendFiringProgramAndStart, fortySeconds);
+    harness.sim.advance(61s);
+    EXPECT_EQ(mode(), 30);
+    harness.ask(command::stopMode);
+    harness.ask(command::sendFiringProgramAndStart, shortFiring(300));
+    harness.sim.advance(60s);
+    EXPECT_EQ(harness.ask(command::readMode), (Bytes{26, 7, 0}));
+}
+
+TEST_F(ProgramRun, aNamedErrorArmedPastItsMomentWaitsForTheNextProgram) {
+    harness.ask(command::sendFiringProgramAndStart, shortFiring(300));
+    harness.sim.advance(70s);
+    harness.sim.namedFaults().errorAt(60s, 7);
+    harness.sim.advance(1min);
+    EXPECT_EQ(mode(), 32);
+    harness.ask(command::stopMode);
+    harness.ask(command::sendFiringProgramAndStart, shortFiring(300));
+    harness.sim.advance(60s);
+    EXPECT_EQ(harness.ask(command::readMode), (Bytes{26, 7, 0}));
+}
+
+TEST_F(ProgramRun, aClearedNamedErrorDoesNotStrike) {
+    harness.sim.namedFaults().errorAt(5s, 7);
+    harness.sim.namedFaults().clear(NamedFault::ErrorAt);
+    harness.ask(command::sendFiringProgramAndStart, shortFiring());
+    harness.sim.advance(1min);
+    EXPECT_EQ(mode(), 32);
+}
+
 TEST_F(ProgramRun, thePanelStartsTheProgramLastSent) {
     EXPECT_FALSE(harness.sim.startFromPanel());
     harness.ask(command::sendFiringProgram, shortFiring());
