@@ -1,6 +1,7 @@
 #include "sim/SimControl.h"
 
 #include "core/TextEncoding.h"
+#include "sim/NamedFaultCommands.h"
 #include "sim/NumberText.h"
 
 #include <cstdio>
@@ -12,7 +13,9 @@ namespace {
 
 constexpr std::string_view helpText =
     "commands: status | error N | clear | drop SHARE | corrupt SHARE | delay MS | "
-    "silent on|off | unplug [SECONDS] | replug | panel-start [NUMBER] | library | quit";
+    "silent on|off | unplug [SECONDS] | replug | panel-start [NUMBER] | library | "
+    "no-reply N once|always | refuse-record K | repeat-chunk K | bad-checksum | error-at S E | "
+    "disarm KIND|all | quit";
 
 std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r\n");
@@ -77,6 +80,8 @@ std::string SimControl::execute(std::string_view line) {
     }
     if (word == "panel-start")
         return panelStart(rest);
+    if (auto answer = executeNamedFault(m_sim.namedFaults(), word, rest))
+        return *std::move(answer);
     return "unknown command; " + std::string(helpText);
 }
 
@@ -135,7 +140,8 @@ std::string SimControl::status() const {
                   s.pumpOn ? "on" : "off", chamberName(s.chamber).c_str(),
                   s.heaterOn ? "on" : "off", s.zone, s.zoneTime, s.clock.hour, s.clock.minute,
                   s.clock.second, m_sim.plugged() ? "plugged" : "unplugged");
-    return text;
+    const std::string armed = describeNamedFaults(m_sim.namedFaults());
+    return armed.empty() ? std::string(text) : std::string(text) + "\narmed: " + armed;
 }
 
 std::string SimControl::library() const {

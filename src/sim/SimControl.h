@@ -7,8 +7,9 @@
 
 namespace krn::sim {
 
-// The trainer's commands, one a line, applied to a running simulator: faults on and off,
-// errors, the cable, the panel's start key, and a look at the state and the stored library.
+// The trainer's commands, one a line, applied to a running simulator: random and named faults
+// on and off, errors, the cable, the panel's start key, and a look at the state and the stored
+// library.
 class SimControl {
 public:
     explicit SimControl(FurnaceSimulator& simulator)

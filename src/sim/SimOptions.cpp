@@ -208,6 +208,13 @@ Running:
 Trainer commands on standard input (one a line): help, status, error N, clear,
 drop SHARE, corrupt SHARE, delay MS, silent on|off, unplug [S], replug,
 panel-start [NUMBER], library, quit.
+Named faults, each striking exactly where named (status lists the armed ones):
+  no-reply N once|always  no reply to command N, the next time or until disarmed
+  refuse-record K         refuse record K of a library transfer (from 1, in each transfer)
+  repeat-chunk K          answer 3 to chunk K of the newer transfer (from 1, in each transfer)
+  bad-checksum            a wrong checksum on the next reply
+  error-at S E            error E at second S of a running program
+  disarm KIND|all         KIND: no-reply, refuse-record, repeat-chunk, bad-checksum, error-at
 )";
 }
 

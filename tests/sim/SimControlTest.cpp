@@ -4,6 +4,8 @@
 #include "sim/ControllerProtocol.h"
 
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
 
 namespace krn::sim::test {
 namespace {
@@ -70,6 +72,72 @@ TEST_F(Trainer, showsTheStoredLibraryInUtf8) {
     layers.resize(66, 0);
     harness.ask(command::layerChunk, layers);
     EXPECT_EQ(control.execute("library"), "mass \"Дентин\": [0] \"B\" (no record)\n0 records");
+}
+
+TEST_F(Trainer, armsNamedFaultsAndListsThemInTheStatus) {
+    struct Case {
+        const char* line;
+        const char* answer;
+    };
+    for (const Case& c : {Case{"no-reply 3 once", "no-reply 3 once armed"},
+                          Case{"no-reply  99   always ", "no-reply 99 always armed"},
+                          Case{"refuse-record 2", "refuse-record 2 armed"},
+                          Case{"repeat-chunk 4", "repeat-chunk 4 armed"},
+                          Case{"bad-checksum", "bad-checksum armed"},
+                          Case{"error-at 2.5 7", "error-at 2.5 7 armed"}})
+        EXPECT_EQ(control.execute(c.line), c.answer) << c.line;
+
+    const NamedFaults& faults = harness.sim.namedFaults();
+    EXPECT_EQ(faults.droppedReplies(),
+              (std::map<std::uint8_t, Times>{{3, Times::Once}, {99, Times::Always}}));
+    EXPECT_EQ(faults.refusedRecords(), std::set<std::uint32_t>{2});
+    EXPECT_EQ(faults.repeatedChunks(), std::set<std::uint32_t>{4});
+    EXPECT_TRUE(faults.corruptsNextReply());
+    ASSERT_TRUE(faults.programError().has_value());
+    EXPECT_EQ(faults.programError()->at, 2500ms);
+    EXPECT_EQ(faults.programError()->number, 7);
+    EXPECT_NE(control.execute("status").find("\narmed: no-reply 3 once, no-reply 99 always, "
+                                             "refuse-record 2, repeat-chunk 4, bad-checksum, "
+                                             "error-at 2.5 7"),
+              std::string::npos);
+}
+
+TEST_F(Trainer, refusesMalformedNamedFaultsWithTheirSyntax) {
+    struct Case {
+        const char* line;
+        const char* answer;
+    };
+    const char* noReply = "no-reply needs a command code 1..254 and once or always";
+    const char* errorAt = "error-at needs seconds 0..1000000 and an error number 0..255";
+    const char* disarm =
+        "disarm needs no-reply, refuse-record, repeat-chunk, bad-checksum, error-at or all";
+    for (const Case& c :
+         {Case{"no-reply", noReply}, Case{"no-reply 3", noReply}, Case{"no-reply 0 once", noReply},
+          Case{"no-reply 255 always", noReply}, Case{"no-reply 3 twice", noReply},
+          Case{"no-reply 3 once always", noReply},
+          Case{"refuse-record 0", "refuse-record needs a record number 1..65535"},
+          Case{"refuse-record", "refuse-record needs a record number 1..65535"},
+          Case{"repeat-chunk x", "repeat-chunk needs a chunk number 1..65535"},
+          Case{"repeat-chunk 2 3", "repeat-chunk needs a chunk number 1..65535"},
+          Case{"bad-checksum 2", "bad-checksum takes no value"}, Case{"error-at 30", errorAt},
+          Case{"error-at -1 7", errorAt}, Case{"error-at 30 256", errorAt},
+          Case{"error-at soon 7", errorAt}, Case{"disarm", disarm},
+          Case{"disarm everything", disarm}})
+        EXPECT_EQ(control.execute(c.line), c.answer) << c.line;
+    EXPECT_EQ(control.execute("status").find("\narmed"), std::string::npos);
+}
+
+TEST_F(Trainer, disarmsOneKindOfNamedFaultOrAll) {
+    control.execute("no-reply 1 always");
+    control.execute("refuse-record 2");
+    control.execute("error-at 30 7");
+    EXPECT_FALSE(harness.exchange(command::identify).has_value());
+    EXPECT_EQ(control.execute("disarm no-reply"), "no-reply disarmed");
+    EXPECT_TRUE(harness.exchange(command::identify).has_value());
+    EXPECT_NE(control.execute("status").find("\narmed: refuse-record 2, error-at 30 7"),
+              std::string::npos);
+    EXPECT_EQ(control.execute("disarm all"), "all named faults disarmed");
+    EXPECT_EQ(control.execute("status").find("\narmed"), std::string::npos);
 }
 
 TEST_F(Trainer, unknownWordsGetTheHelpAndQuitEnds) {
