@@ -13,6 +13,7 @@
 #include "platform/ComTransport.h"
 #include "platform/LinkDriver.h"
 #include "platform/SimulatorProcess.h"
+#include "support/fakes/FakeDialogs.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -39,11 +40,6 @@ constexpr std::array pollSet{Request::Status,
                              Request::ReadEconomy,
                              Request::ZoneTime,
                              Request::ReadSupportTemperature};
-
-class NoDialogs final : public OperatorDialogs {
-public:
-    DialogAnswer show(const DialogMessage& message) override { return message.defaultAnswer; }
-};
 
 struct Result {
     unsigned exchanges = 0;
@@ -125,7 +121,7 @@ int run(double seconds, const QString& simulatorPath, const QStringList& simulat
     MessageCatalogue catalogue;
     QTemporaryDir logs;
     MessageLog log(clock, logs.path().toStdString());
-    NoDialogs dialogs;
+    test::FakeDialogs dialogs; // nobody at the screen: every box takes its default
     ComTransport port;
     bench::CountingTransport counted(port);
     FurnaceLink link(counted, clock, catalogue, dialogs);

@@ -8,7 +8,6 @@
 //
 // Usage: krn_bench_poll [seconds] [simulator [simulator options...]]   (default 60 s)
 
-#include "UnattendedConsole.h"
 #include "core/Clock.h"
 #include "core/MessageCatalogue.h"
 #include "core/MessageLog.h"
@@ -21,6 +20,12 @@
 #include "programs/ProgParam.h"
 #include "programs/ProgramLibrary.h"
 #include "run/Furnace.h"
+#include "support/fakes/FakeDialogs.h"
+#include "support/fakes/FakeModeWindows.h"
+#include "support/fakes/FakePortDialog.h"
+#include "support/fakes/FakePowerGuard.h"
+#include "support/fakes/FakeReport.h"
+#include "support/fakes/FakeSound.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -135,7 +140,14 @@ struct Console {
     MessageCatalogue catalogue;
     QTemporaryDir folder;
     MessageLog log{clock, folder.path().toStdString()};
-    bench::UnattendedConsole unattended;
+    // Nobody at the screen: every box takes its default answer, the port dialog is cancelled,
+    // nobody is logged in and no report is asked for.
+    test::FakeDialogs dialogs;
+    test::FakeSound sound;
+    test::FakePortDialog portDialog;
+    test::FakePowerGuard power;
+    test::FakeModeWindows windows;
+    test::FakeReport report;
     ProgramLibrary library;
     ProgParam layer;
     ComTransport port;
@@ -153,14 +165,15 @@ struct Console {
     // The driver is made after the furnace whose link it drives; the access only keeps the
     // reference until the search uses it.
     PlatformLinkAccess access{driver};
-    Furnace furnace{{counted, clock, catalogue, log, unattended, unattended, access, access, access,
-                     unattended, pollTimer, searchTimer, hotplugTimer, unattended, unattended,
-                     unattended, library, [this]() -> const ProgParam& { return layer; },
+    Furnace furnace{{counted, clock, catalogue, log, dialogs, sound, access, access, access,
+                     portDialog, pollTimer, searchTimer, hotplugTimer, power, windows, report,
+                     library, [this]() -> const ProgParam& { return layer; },
                      folder.filePath("tada.wav").toStdString()}};
     LinkDriver driver{furnace.link(), counted, log, catalogue, clock};
     RoundClock rounds{furnace.link(), counted};
 
     Console() {
+        windows.loggedIn = false;
         furnace.setRequestNotifier(&driver);
         QObject::connect(&driver, &LinkDriver::statusChanged, [this] { rounds.replyHandled(); });
     }

@@ -1,10 +1,11 @@
 #include "app/ConsoleComposition.h"
 #include "core/Clock.h"
-#include "core/SoundPlayer.h"
 #include "programs/ProgramFiles.h"
+#include "support/TempFolder.h"
+#include "support/fakes/FakeDialogs.h"
+#include "support/fakes/FakeSound.h"
 #include "ui/StatusLine.h"
 #include "ui/TForm1.h"
-#include "ui/UiTestSupport.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -25,21 +26,6 @@ namespace krn {
 namespace {
 
 using namespace std::chrono_literals;
-
-// Remembers the files played, as a sound card would play them.
-class RecordingSound final : public SoundPlayer {
-public:
-    void playClick() override {}
-    void playFile(const std::filesystem::path& file, bool looped) override {
-        played.emplace_back(file, looped);
-        playing = true;
-    }
-    void stop() override { playing = false; }
-    bool isPlaying() const override { return playing; }
-
-    std::vector<std::pair<std::filesystem::path, bool>> played;
-    bool playing = false;
-};
 
 // The console composed as main composes it, in real time, against the simulator process it
 // starts itself (--simulate) or that a test starts beside it.
@@ -109,8 +95,8 @@ protected:
 
     test::TempFolder folder;
     SystemClock clock;
-    test::ScriptedDialogs dialogs;
-    RecordingSound sound;
+    test::FakeDialogs dialogs;
+    test::FakeSound sound;
     std::unique_ptr<ConsoleComposition> console;
 };
 

@@ -2,11 +2,12 @@
 // cancel and abort outcomes act on the furnace link.
 #include "app/ConsoleComposition.h"
 #include "core/Clock.h"
-#include "core/SoundPlayer.h"
+#include "support/TempFolder.h"
+#include "support/fakes/FakeDialogs.h"
+#include "support/fakes/FakeSound.h"
 #include "ui/PortComboBox.h"
 #include "ui/TForm1.h"
 #include "ui/TfSelPort.h"
-#include "ui/UiTestSupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,14 +27,6 @@ namespace krn {
 namespace {
 
 using namespace std::chrono_literals;
-
-class SilentSound final : public SoundPlayer {
-public:
-    void playClick() override {}
-    void playFile(const std::filesystem::path&, bool) override {}
-    void stop() override {}
-    bool isPlaying() const override { return false; }
-};
 
 class PortSelection : public ::testing::Test {
 protected:
@@ -90,8 +83,8 @@ protected:
 
     test::TempFolder folder;
     SystemClock clock;
-    test::ScriptedDialogs dialogs;
-    SilentSound sound;
+    test::FakeDialogs dialogs;
+    test::FakeSound sound;
     std::unique_ptr<ConsoleComposition> console;
 };
 

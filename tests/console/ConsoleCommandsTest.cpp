@@ -1,8 +1,10 @@
 #include "console/ConsoleCommands.h"
 
 #include "core/TextEncoding.h"
-#include "support/FakeClock.h"
-#include "ui/UiTestSupport.h"
+#include "support/FailOnAnyBox.h"
+#include "support/TempFolder.h"
+#include "support/fakes/FakeClock.h"
+#include "support/fakes/FakeDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +30,7 @@ protected:
     test::FakeClock clock;
     ConsoleModel model{clock, folder.path()};
     FurnaceStatus furnace;
-    test::ScriptedDialogs dialogs;
+    test::FakeDialogs dialogs;
 };
 
 TEST_F(ConsoleCommandsTest, versionTextShowsTheSerialNumberFromModel21On) {
@@ -117,8 +119,8 @@ TEST_F(ConsoleCommandsTest, closingIsRefusedOnlyWhileAFiringOrPressingRuns) {
 }
 
 TEST_F(ConsoleCommandsTest, shutdownWritesTheClosingLineToTheDaysLog) {
+    test::failOnAnyBox(dialogs);
     shutdownConsole(model, dialogs);
-    EXPECT_TRUE(dialogs.shown.empty());
     ASSERT_FALSE(model.log.lines().empty());
     EXPECT_EQ(model.log.lines().front(), "12:00:00 //-----------------------------");
     const auto bytes = readWholeFile(model.paths.logs / "20240101.log");

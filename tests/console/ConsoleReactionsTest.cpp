@@ -1,8 +1,8 @@
 #include "console/ConsoleReactions.h"
 
 #include "programs/ProgramModel.h"
-#include "support/FakeClock.h"
-#include "ui/UiTestSupport.h"
+#include "support/TempFolder.h"
+#include "support/fakes/FakeClock.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "console/ConsoleSettings.h"
 
-#include "ui/UiTestSupport.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <string>

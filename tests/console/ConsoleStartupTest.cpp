@@ -1,8 +1,8 @@
 #include "console/ConsoleStartup.h"
 
 #include "core/DataFolders.h"
-#include "support/FakeClock.h"
-#include "ui/UiTestSupport.h"
+#include "support/TempFolder.h"
+#include "support/fakes/FakeClock.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "console/FactoryLibraryFile.h"
 
-#include "ui/UiTestSupport.h"
+#include "support/TempFolder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

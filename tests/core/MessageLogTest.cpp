@@ -2,7 +2,7 @@
 
 #include "CoreTestSupport.h"
 #include "core/TextEncoding.h"
-#include "support/FakeClock.h"
+#include "support/fakes/FakeClock.h"
 
 #include <gtest/gtest.h>
 

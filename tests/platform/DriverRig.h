@@ -5,28 +5,15 @@
 #include "core/MessageLog.h"
 #include "link/wire/FurnaceLink.h"
 #include "platform/LinkDriver.h"
-#include "support/FakeClock.h"
-#include "support/LinkFakes.h"
 #include "support/TempFolder.h"
+#include "support/WireBytes.h"
+#include "support/fakes/FakeClock.h"
+#include "support/fakes/FakeDialogs.h"
 
 #include <cstdint>
-#include <functional>
-#include <vector>
+#include <utility>
 
 namespace krn::test {
-
-// Boxes answered at once; a test may act while one is open.
-class BoxDialogs final : public OperatorDialogs {
-public:
-    DialogAnswer show(const DialogMessage& message) override {
-        shown.push_back(message);
-        if (whileOpen)
-            whileOpen();
-        return DialogAnswer::Ok;
-    }
-    std::function<void()> whileOpen;
-    std::vector<DialogMessage> shown;
-};
 
 // Replies the controller gives, as the tests use them.
 inline Bytes parametersReply() {
@@ -53,7 +40,7 @@ template <typename TransportType> struct DriverRig {
     MessageCatalogue catalogue;
     TempFolder logs;
     MessageLog log{clock, logs.path()};
-    BoxDialogs dialogs;
+    FakeDialogs dialogs{BoxRule::Yes};
     TransportType transport;
     FurnaceLink link{transport, clock, catalogue, dialogs};
     LinkDriver driver{link, transport, log, catalogue, clock};

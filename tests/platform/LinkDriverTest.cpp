@@ -1,6 +1,6 @@
 #include "DriverRig.h"
-#include "FakeTransport.h"
 #include "link/wire/FurnaceViews.h"
+#include "support/fakes/FakeTransport.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -79,7 +79,7 @@ TEST_F(LinkDriverTest, nothingIsSentWhileAReplysBoxIsOpenAndBytesMeanwhileAreFed
     ASSERT_TRUE(rig.driver.openPort("COM3"));
     rig.transport.deliver(test::parametersReply());
     std::size_t sentWhileOpen = 0;
-    rig.dialogs.whileOpen = [&] {
+    rig.dialogs.whileOpen = [&](const DialogMessage&) {
         rig.driver.raise(Request::Status);
         rig.transport.deliver(test::statusReply());
         sentWhileOpen = rig.transport.commands.size();

@@ -1,8 +1,8 @@
 #include "platform/TransportSelector.h"
 
 #include "DriverRig.h"
-#include "FakeTransport.h"
 #include "platform/PlatformLinkAccess.h"
+#include "support/fakes/FakeTransport.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ struct SelectorRig {
     MessageCatalogue catalogue;
     test::TempFolder logs;
     MessageLog log{clock, logs.path()};
-    test::BoxDialogs dialogs;
+    test::FakeDialogs dialogs{test::BoxRule::Yes};
     test::FakeTransport com{LinkKind::Com};
     test::FakeTransport hid{LinkKind::Hid};
     TransportSelector transports{com, hid};

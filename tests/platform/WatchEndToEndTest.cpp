@@ -8,8 +8,13 @@
 #include "platform/SimulatorProcess.h"
 #include "programs/ProgParam.h"
 #include "programs/ProgramLibrary.h"
-#include "support/SupervisionFakes.h"
 #include "support/TempFolder.h"
+#include "support/fakes/FakeDialogs.h"
+#include "support/fakes/FakeModeWindows.h"
+#include "support/fakes/FakePortDialog.h"
+#include "support/fakes/FakePowerGuard.h"
+#include "support/fakes/FakeReport.h"
+#include "support/fakes/FakeSound.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -74,12 +79,12 @@ protected:
     test::TempFolder folder;
     std::string linkPath = (folder / "krn-furnace").string();
     MessageLog log{clock, folder.path()};
-    test::ModalDialogs dialogs;
+    test::FakeDialogs dialogs;
     test::FakeSound sound;
     test::FakePortDialog portDialog;
-    test::FakeWindows windows;
+    test::FakeModeWindows windows;
     test::FakeReport report;
-    test::CountingPowerGuard power;
+    test::FakePowerGuard power;
     ProgramLibrary library;
     ProgParam layer;
     FurnaceSession session{{clock, catalogue, log, dialogs, sound, portDialog, windows, report,

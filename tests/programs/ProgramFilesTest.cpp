@@ -2,6 +2,7 @@
 
 #include "ProgramTestSupport.h"
 #include "programs/IniProgramSettings.h"
+#include "support/fakes/FakeFileDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -9,23 +10,6 @@ namespace krn {
 namespace {
 
 using test::programsData;
-
-// Answers the file dialogs from a script and records what was asked.
-class ScriptedDialogs final : public ProgramFileDialogs {
-public:
-    std::optional<std::filesystem::path> answer;
-    std::vector<std::string> asked;
-
-    std::optional<std::filesystem::path> chooseFileToOpen(std::string_view title) override {
-        asked.emplace_back(title);
-        return answer;
-    }
-    std::optional<std::filesystem::path> chooseFileToSave(const std::filesystem::path& folder,
-                                                          std::string_view name) override {
-        asked.push_back("save in " + folder.string() + " as " + std::string(name));
-        return answer;
-    }
-};
 
 class ProgramFilesTest : public ::testing::Test {
 protected:
@@ -37,7 +21,7 @@ protected:
     ProgramFiles files{model, settings, catalogue, [this](const std::string& line) {
                            log.push_back(line);
                        }};
-    ScriptedDialogs dialogs;
+    test::FakeFileDialogs dialogs;
 
     std::string quoted(const std::filesystem::path& path) const {
         return " \"" + path.string() + "\"";
@@ -130,22 +114,26 @@ TEST_F(ProgramFilesTest, failedSaveIsReportedAndNeverLoggedAsSaved) {
 
 TEST_F(ProgramFilesTest, saveDialogStartsInTheUsersFolderWithTheUsersName) {
     EXPECT_EQ(files.sbSaveFileClick(dialogs), std::nullopt); // cancelled
-    EXPECT_EQ(dialogs.asked, (std::vector<std::string>{"save in /home/lab as Lab1"}));
+    ASSERT_EQ(dialogs.saves.size(), 1u);
+    EXPECT_EQ(dialogs.saves[0].first, "/home/lab");
+    EXPECT_EQ(dialogs.saves[0].second, "Lab1");
+    EXPECT_TRUE(dialogs.openTitles.empty());
     EXPECT_TRUE(log.empty());
 }
 
 TEST_F(ProgramFilesTest, modeZeroOpensTheUsersFileWithoutAsking) {
     settings.masses = programsData("two_layers.krn");
     ASSERT_TRUE(files.OpenFileMassMode(0, dialogs).has_value());
-    EXPECT_TRUE(dialogs.asked.empty());
+    EXPECT_TRUE(dialogs.openTitles.empty());
+    EXPECT_TRUE(dialogs.saves.empty());
     EXPECT_EQ(model.massList(), (std::vector<std::string>{"A"}));
 }
 
 TEST_F(ProgramFilesTest, modeZeroAsksWhenTheUsersFileIsGoneAndRemembersTheChoice) {
     settings.masses = folder / "gone.krn";
-    dialogs.answer = programsData("cyrillic.krn");
+    dialogs.toOpen = {programsData("cyrillic.krn")};
     ASSERT_TRUE(files.OpenFileMassMode(0, dialogs).has_value());
-    EXPECT_EQ(dialogs.asked, (std::vector<std::string>{"Открыть массы"}));
+    EXPECT_EQ(dialogs.openTitles, (std::vector<std::string>{"Открыть массы"}));
     EXPECT_EQ(settings.masses, programsData("cyrillic.krn"));
     EXPECT_EQ(model.massList().size(), 3u);
 }
@@ -154,7 +142,8 @@ TEST_F(ProgramFilesTest, cancelledOpenChangesNothing) {
     test::fillLibrary(model.library(), {{"Keep", 1}});
     EXPECT_EQ(files.OpenFileMassMode(1, dialogs), std::nullopt);
     EXPECT_EQ(files.sbAddFileClick(dialogs), std::nullopt);
-    EXPECT_EQ(dialogs.asked, (std::vector<std::string>{"Открыть массы", "Добавить массы"}));
+    EXPECT_EQ(dialogs.openTitles, (std::vector<std::string>{"Открыть массы", "Добавить массы"}));
+    EXPECT_TRUE(dialogs.saves.empty());
     EXPECT_EQ(model.massList(), (std::vector<std::string>{"Keep"}));
     EXPECT_TRUE(log.empty());
 }

@@ -2,8 +2,11 @@
 
 #include "core/MessageCatalogue.h"
 #include "link/wire/FurnaceLink.h"
-#include "support/FakeClock.h"
-#include "support/LinkFakes.h"
+#include "support/WireBytes.h"
+#include "support/fakes/FakeByteSink.h"
+#include "support/fakes/FakeClock.h"
+#include "support/fakes/FakeDialogs.h"
+#include "support/fakes/FakeLinkObserver.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -47,9 +50,9 @@ protected:
     }
 
     FakeClock clock;
-    RecordingSink sink;
-    ScriptedDialogs dialogs;
-    RecordingObserver observer;
+    FakeByteSink sink;
+    FakeDialogs dialogs;
+    FakeLinkObserver observer;
     MessageCatalogue catalogue;
     FurnaceLink link{sink, clock, catalogue, dialogs};
 };

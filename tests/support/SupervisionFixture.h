@@ -15,17 +15,30 @@
 #include "run/RunControl.h"
 #include "run/RunState.h"
 #include "service/ServiceOperation.h"
-#include "support/FakeClock.h"
-#include "support/LinkFakes.h"
-#include "support/SupervisionFakes.h"
 #include "support/TempFolder.h"
+#include "support/fakes/FakeByteSink.h"
+#include "support/fakes/FakeClock.h"
+#include "support/fakes/FakeDialogs.h"
+#include "support/fakes/FakeFurnace.h"
+#include "support/fakes/FakeLinkPorts.h"
+#include "support/fakes/FakeModeWindows.h"
+#include "support/fakes/FakePortDialog.h"
+#include "support/fakes/FakePowerGuard.h"
+#include "support/fakes/FakeProgramming.h"
+#include "support/fakes/FakeReport.h"
+#include "support/fakes/FakeSound.h"
+#include "support/fakes/FakeTimer.h"
+#include "support/fakes/FakeTransferWatch.h"
 
 #include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 namespace krn::test {
+
+using std::chrono::milliseconds;
 
 // One furnace's link with its supervision and run control, wired as the console wires them,
 // over fake ports and devices and in virtual time. The fixture plays the shell: it dispatches
@@ -102,14 +115,14 @@ protected:
     TempFolder logsFolder;
     MessageCatalogue catalogue;
     MessageLog log{clock, logsFolder.path()};
-    FakeWire wire;
-    ModalDialogs dialogs;
+    FakeByteSink wire;
+    FakeDialogs dialogs;
     FakePortDialog portDialog;
-    CountingPowerGuard power;
+    FakePowerGuard power;
     FakeSound sound;
-    FakeWindows windows;
+    FakeModeWindows windows;
     FakeReport report;
-    FakeTransfers transfers;
+    FakeTransferWatch transfers;
     FakeProgramming programming;
     VirtualTimer pollTimer{clock, true};
     VirtualTimer searchTimer{clock, false};

@@ -6,8 +6,9 @@
 #include "link/wire/FurnaceLink.h"
 #include "programs/ProgramLibrary.h"
 #include "sim/FurnaceSimulator.h"
-#include "support/FakeClock.h"
-#include "support/LinkFakes.h"
+#include "support/WireBytes.h"
+#include "support/fakes/FakeClock.h"
+#include "support/fakes/FakeDialogs.h"
 
 #include <chrono>
 #include <filesystem>
@@ -129,7 +130,7 @@ public:
 
     FakeClock clock;
     MessageCatalogue catalogue;
-    ScriptedDialogs dialogs;
+    FakeDialogs dialogs;
     sim::FurnaceSimulator simulator;
     SimulatorLine line{simulator};
     FurnaceLink link{line, clock, catalogue, dialogs};

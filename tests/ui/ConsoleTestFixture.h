@@ -2,27 +2,18 @@
 
 #include "app/ConsoleComposition.h"
 #include "console/ConsoleModel.h"
-#include "core/SoundPlayer.h"
-#include "support/FakeClock.h"
+#include "support/TempFolder.h"
+#include "support/fakes/FakeClock.h"
+#include "support/fakes/FakeDialogs.h"
+#include "support/fakes/FakeSound.h"
 #include "ui/ConsoleWindows.h"
-#include "ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace krn::test {
 
-class CountingSound final : public SoundPlayer {
-public:
-    void playClick() override { ++clicks; }
-    void playFile(const std::filesystem::path&, bool) override {}
-    void stop() override {}
-    bool isPlaying() const override { return false; }
-
-    int clicks = 0;
-};
-
 // The console composed as main composes it, on a fresh program folder, with scripted dialogs and
-// a counting sound; the furnace is not searched for unless a test starts it.
+// a recording sound; the furnace is not searched for unless a test starts it.
 class ConsoleTestFixture : public ::testing::Test {
 protected:
     // Settings written before the windows are created, as an earlier run would have left them.
@@ -37,8 +28,8 @@ protected:
 
     TempFolder folder;
     FakeClock clock;
-    ScriptedDialogs dialogs;
-    CountingSound sound;
+    FakeDialogs dialogs;
+    FakeSound sound;
     ConsoleComposition composition{clock, folder.path(), dialogs, sound};
     ConsoleModel& model = composition.model();
     ConsoleWindows* windows = nullptr;

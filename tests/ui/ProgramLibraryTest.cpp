@@ -1,6 +1,7 @@
 #include "ConsoleTestFixture.h"
 #include "programs/ProgramFile.h"
 #include "programs/ProgramFiles.h"
+#include "support/fakes/FakeFileDialogs.h"
 #include "ui/LibraryList.h"
 #include "ui/NumericKeypad.h"
 #include "ui/ParameterField.h"
@@ -15,39 +16,11 @@
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
-#include <deque>
 
 namespace krn {
 namespace {
 
 namespace fs = std::filesystem;
-
-// File choices answered from a script; every request is recorded.
-class ScriptedFileDialogs final : public ProgramFileDialogs {
-public:
-    std::optional<fs::path> chooseFileToOpen(std::string_view title) override {
-        openTitles.emplace_back(title);
-        return next(toOpen);
-    }
-    std::optional<fs::path> chooseFileToSave(const fs::path&, std::string_view) override {
-        ++saveRequests;
-        return next(toSave);
-    }
-
-    std::deque<std::optional<fs::path>> toOpen;
-    std::deque<std::optional<fs::path>> toSave;
-    std::vector<std::string> openTitles;
-    int saveRequests = 0;
-
-private:
-    static std::optional<fs::path> next(std::deque<std::optional<fs::path>>& queue) {
-        if (queue.empty())
-            return std::nullopt;
-        auto file = queue.front();
-        queue.pop_front();
-        return file;
-    }
-};
 
 // Rows and layer positions of the factory library that the cases below use.
 constexpr int classicMass = 0;  // "МК Классика": eight firing layers, rows 0..7
@@ -117,7 +90,7 @@ protected:
         });
     }
 
-    ScriptedFileDialogs files;
+    test::FakeFileDialogs files;
 };
 
 TEST_F(ProgramLibraryTest, anOpenedLibraryShowsItsMassesAndNoLayerUntilOneIsChosen) {
@@ -328,7 +301,7 @@ TEST_F(ProgramLibraryTest, anUnchangedLibraryIsNotOfferedForSaving) {
     openLibrary();
     windows->shutdown();
     EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_EQ(files.saveRequests, 0);
+    EXPECT_TRUE(files.saves.empty());
 }
 
 TEST_F(ProgramLibraryTest, aNoToTheShutdownQuestionSavesNothing) {
@@ -338,7 +311,7 @@ TEST_F(ProgramLibraryTest, aNoToTheShutdownQuestionSavesNothing) {
     dialogs.answers = {DialogAnswer::No};
     windows->shutdown();
     EXPECT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(files.saveRequests, 0);
+    EXPECT_TRUE(files.saves.empty());
 }
 
 TEST_F(ProgramLibraryTest, saveAndOpenThroughTheMenuGiveBackTheSameLibrary) {

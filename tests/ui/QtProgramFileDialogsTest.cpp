@@ -1,6 +1,6 @@
 #include "ui/QtProgramFileDialogs.h"
 
-#include "ui/UiTestSupport.h"
+#include "support/TempFolder.h"
 
 #include <QApplication>
 #include <QFileDialog>

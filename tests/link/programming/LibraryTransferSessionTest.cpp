@@ -348,7 +348,7 @@ TEST_F(LibraryTransferTest, newerTransferRepeatsARecordUntilTaken) {
 TEST_F(LibraryTransferTest, newerTransferAsksFirstAndCancelSendsNothing) {
     fillLibrary(library, {1});
     setModel(21);
-    dialogs.answer = DialogAnswer::Cancel;
+    dialogs.rule = test::BoxRule::No; // the operator cancels
     session.btnSendClick();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     const DialogMessage& box = dialogs.shown[0];

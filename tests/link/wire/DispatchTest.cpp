@@ -1,4 +1,5 @@
 #include "support/LinkTestFixture.h"
+#include "support/fakes/FakeProgramming.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "link/wire/FrameReceiver.h"
 
 #include "link/wire/LinkFrame.h"
-#include "support/LinkFakes.h"
+#include "support/WireBytes.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

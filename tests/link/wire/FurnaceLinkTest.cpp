@@ -1,4 +1,6 @@
+#include "support/FailOnAnyBox.h"
 #include "support/LinkTestFixture.h"
+#include "support/fakes/FakeProgramming.h"
 
 #include <gtest/gtest.h>
 
@@ -113,10 +115,10 @@ TEST_F(FurnaceLinkTest, unknownModelBoxSpeaksTheCurrentLanguage) {
 }
 
 TEST_F(FurnaceLinkTest, knownModelShowsNoBox) {
+    test::failOnAnyBox(dialogs);
     link.raise(Request::Identify);
     ASSERT_TRUE(sendNext());
     answer(1, {25, 2, 3});
-    EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_TRUE(observer.holds.empty());
 }
 

@@ -1,6 +1,6 @@
 #include "link/wire/ReplyDecoder.h"
 
-#include "support/LinkFakes.h"
+#include "support/WireBytes.h"
 
 #include <functional>
 #include <gtest/gtest.h>
