@@ -1,14 +1,65 @@
 #include "support/SupervisionFixture.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <gtest/gtest.h>
 
 namespace krn {
 namespace {
 
+using test::Bytes;
 using RunControlTest = test::Supervised;
 
-TEST_F(RunControlTest, abortDropsThePendingReadsKeepsTheOperatorsActionsAndStops) {
-    const Request reads[] = {
+TEST_F(RunControlTest, abortEndsTheRunKeepsTheOperatorsActionsAndStops) {
+    const Request actions[] = {Request::OpenChamber, Request::Heater,          Request::Pump,
+                               Request::LayerRecord, Request::WriteParameters, Request::SetClock};
+    for (Request r : actions)
+        link.raise(r);
+    run.set(FiringRun);
+    run.set(CyclicRun);
+    run.set(EndSoundPending);
+    run.recording = true;
+    run.controlsLocked = true;
+    run.uploadSecondsLeft = 600;
+    operation.set(ServiceOp::Program);
+    link.status().mode = 32;
+
+    runControl.AbortProgramm();
+
+    for (Request r : actions)
+        EXPECT_TRUE(link.isPending(r)) << static_cast<int>(r);
+    EXPECT_TRUE(link.isPending(Request::Stop));
+    EXPECT_EQ(run.runFlags, EndSoundPending); // the end sound is not the run's
+    EXPECT_FALSE(run.recording);
+    EXPECT_FALSE(run.controlsLocked);
+    EXPECT_EQ(run.uploadSecondsLeft, 0u);
+    EXPECT_TRUE(operation.is(ServiceOp::None));
+    EXPECT_EQ(link.status().mode, 0);
+    EXPECT_TRUE(log.lines().empty());
+}
+
+// A run aborted while the furnace answers on COM1.
+class RunControlOnLineTest : public test::Supervised {
+protected:
+    void SetUp() override { startWithFurnaceOnCom(furnace); }
+
+    // The codes of the commands the furnace hears while the link sends everything pending,
+    // in increasing order.
+    Bytes heardWhilePendingIsSent() {
+        const std::size_t mark = furnace.received.size();
+        pump();
+        const Bytes all = furnace.commands();
+        Bytes heard(all.begin() + static_cast<std::ptrdiff_t>(mark), all.end());
+        std::sort(heard.begin(), heard.end());
+        return heard;
+    }
+
+    test::FakeFurnace furnace;
+};
+
+TEST_F(RunControlOnLineTest, afterAnAbortTheFurnaceHearsTheStopAndTheOperatorsActionsButNoRead) {
+    // What a tick, the office window and a service procedure leave pending.
+    const Request pendingReads[] = {
         Request::Status,
         Request::Clock,
         Request::ZoneTime,
@@ -26,35 +77,17 @@ TEST_F(RunControlTest, abortDropsThePendingReadsKeepsTheOperatorsActionsAndStops
         Request::ReperProgress,
         Request::ProcedureProgress,
     };
-    const Request actions[] = {Request::OpenChamber, Request::Heater,          Request::Pump,
-                               Request::LayerRecord, Request::WriteParameters, Request::SetClock};
-    for (Request r : reads)
+    for (Request r : pendingReads)
         link.raise(r);
-    for (Request r : actions)
+    // (a chamber move is left out: it asks for a status read of its own)
+    for (Request r : {Request::Heater, Request::Pump, Request::WriteParameters, Request::SetClock})
         link.raise(r);
     run.set(FiringRun);
-    run.set(CyclicRun);
-    run.set(EndSoundPending);
-    run.recording = true;
-    run.controlsLocked = true;
-    run.uploadSecondsLeft = 600;
-    operation.set(ServiceOp::Program);
-    link.status().mode = 32;
 
     runControl.AbortProgramm();
 
-    for (Request r : reads)
-        EXPECT_FALSE(link.isPending(r)) << static_cast<int>(r);
-    for (Request r : actions)
-        EXPECT_TRUE(link.isPending(r)) << static_cast<int>(r);
-    EXPECT_TRUE(link.isPending(Request::Stop));
-    EXPECT_EQ(run.runFlags, EndSoundPending); // the end sound is not the run's
-    EXPECT_FALSE(run.recording);
-    EXPECT_FALSE(run.controlsLocked);
-    EXPECT_EQ(run.uploadSecondsLeft, 0u);
-    EXPECT_TRUE(operation.is(ServiceOp::None));
-    EXPECT_EQ(link.status().mode, 0);
-    EXPECT_TRUE(log.lines().empty());
+    // stop 2, heater 11, pump 12, clock setting 16, parameter block 52
+    EXPECT_EQ(heardWhilePendingIsSent(), (Bytes{2, 11, 12, 16, 52}));
 }
 
 TEST_F(RunControlTest, everyStartBeginsWithFreshCountersAndALogLine) {

@@ -1,6 +1,8 @@
 #include "link/wire/StatusText.h"
 #include "support/SupervisionFixture.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <gtest/gtest.h>
 
 namespace krn {
@@ -113,11 +115,18 @@ TEST_F(PollCycleTest, lostProgramTransferStopsEveryTransfer) {
     ticks(1);
     EXPECT_EQ(poll.packetErrorText(), "PacketERR=1,112");
     EXPECT_EQ(transfers.notAnswered, 1);
-    EXPECT_FALSE(link.isPending(Request::LayerRecord));
-    EXPECT_FALSE(link.isPending(Request::OldLayerRecord));
     // a lost status read is no transfer
     ticks(1);
     EXPECT_EQ(transfers.notAnswered, 1);
+    // the controller answers again and is polled, but hears nothing more of either transfer
+    furnace.answering = true;
+    const std::size_t mark = furnace.received.size();
+    ticks(2);
+    const Bytes all = furnace.commands();
+    const Bytes heard(all.begin() + static_cast<std::ptrdiff_t>(mark), all.end());
+    EXPECT_NE(std::find(heard.begin(), heard.end(), 3), heard.end()); // status read
+    for (const int record : {112, 6})
+        EXPECT_EQ(std::find(heard.begin(), heard.end(), record), heard.end()) << record;
 }
 
 TEST_F(PollCycleTest, popUpHintShowsForThreeTicks) {
