@@ -165,10 +165,25 @@ struct Console {
     // The driver is made after the furnace whose link it drives; the access only keeps the
     // reference until the search uses it.
     PlatformLinkAccess access{driver};
-    Furnace furnace{{counted, clock, catalogue, log, dialogs, sound, access, access, access,
-                     portDialog, pollTimer, searchTimer, hotplugTimer, power, windows, report,
-                     library, [this]() -> const ProgParam& { return layer; },
-                     folder.filePath("tada.wav").toStdString()}};
+    Furnace furnace{{.clock = clock,
+                     .catalogue = catalogue,
+                     .log = log,
+                     .dialogs = dialogs,
+                     .sound = sound,
+                     .portDialog = portDialog,
+                     .power = power,
+                     .windows = windows,
+                     .report = report,
+                     .library = library,
+                     .currentLayer = [this]() -> const ProgParam& { return layer; },
+                     .nightSound = folder.filePath("tada.wav").toStdString()},
+                    {.sink = counted,
+                     .serial = access,
+                     .hid = access,
+                     .closer = access,
+                     .pollTimer = pollTimer,
+                     .searchTimer = searchTimer,
+                     .hotplugTimer = hotplugTimer}};
     LinkDriver driver{furnace.link(), counted, log, catalogue, clock};
     RoundClock rounds{furnace.link(), counted};
 

@@ -4,7 +4,6 @@
 #include "platform/AppDataRoot.h"
 #include "platform/ChimeSound.h"
 #include "platform/WatchServices.h"
-#include "ui/TForm1.h"
 #include "ui/TfSelPort.h"
 
 #include <QCryptographicHash>
@@ -35,20 +34,26 @@ ConsoleComposition::ConsoleComposition(const Clock& clock,
     , m_chime(chimeWaveFile(), QStringLiteral("krn-chime"))
     , m_reactions(m_model, m_model.programs)
     , m_portDialog([this] {
-        TfSelPort::Hooks hooks{
-            [this](Language language) { m_windows->console().switchLanguage(language); },
-            [this] {
-                m_furnace.furnace().poll().resetSearchCounts();
-            }};
-        return std::make_unique<TfSelPort>(m_model.catalogue, m_furnace.furnace().session(),
-                                           m_portLister, std::move(hooks));
+        return std::make_unique<TfSelPort>(
+            m_model.catalogue, m_furnace.actions(), m_furnace.view(), m_portLister,
+            [this](Language language) { m_windows->screens().chooseLanguage(language); });
     })
     , m_deviceWatcher(makeDeviceWatcher())
     , m_power(makePowerGuard(m_model.catalogue, [this] { return m_furnace.driver().isOpen(); }))
-    , m_furnace({m_model.clock, m_model.catalogue, m_model.log, m_dialogs, m_sound, m_portDialog,
-                 m_reactions, m_reactions, m_model.programs.library(),
-                 [this]() -> const ProgParam& { return m_model.programs.currentLayer(); },
-                 m_chime.path(), *m_power, m_deviceWatcher.get()}) {
+    , m_furnace(
+          {.clock = m_model.clock,
+           .catalogue = m_model.catalogue,
+           .log = m_model.log,
+           .dialogs = m_dialogs,
+           .sound = m_sound,
+           .portDialog = m_portDialog,
+           .power = *m_power,
+           .windows = m_reactions,
+           .report = m_reactions,
+           .library = m_model.programs.library(),
+           .currentLayer = [this]() -> const ProgParam& { return m_model.programs.currentLayer(); },
+           .nightSound = m_chime.path(),
+           .deviceWatcher = m_deviceWatcher.get()}) {
     QObject::connect(&m_simulator, &SimulatorProcess::ended, &m_furnace,
                      [this] { m_model.log.add(SimulatorProcess::endedText(m_model.catalogue)); });
 }

@@ -4,7 +4,7 @@
 
 namespace krn {
 
-FurnaceSession::FurnaceSession(FurnaceSessionParts parts, QObject* parent)
+FurnaceSession::FurnaceSession(FurnaceParts parts, QObject* parent)
     : QObject(parent)
     , m_parts(std::move(parts))
     , m_hid(std::make_unique<HidapiDevice>())
@@ -12,7 +12,7 @@ FurnaceSession::FurnaceSession(FurnaceSessionParts parts, QObject* parent)
     , m_searchTimer(QtTimer::Kind::SingleShot, [this] { m_furnace.searchTimeout(); })
     , m_hotplugTimer(QtTimer::Kind::SingleShot, [this] { m_furnace.hotplugTimeout(); })
     , m_access(m_driver)
-    , m_furnace(furnaceParts())
+    , m_furnace(m_parts, furnaceIo())
     , m_driver(m_furnace.link(), m_transports, m_parts.log, m_parts.catalogue, m_parts.clock) {
     m_furnace.setRequestNotifier(&m_driver);
     m_driver.setRunKindSource([this] { return runKind(m_furnace.run()); });
@@ -25,12 +25,14 @@ FurnaceSession::~FurnaceSession() {
     m_furnace.setRequestNotifier(nullptr);
 }
 
-FurnaceParts FurnaceSession::furnaceParts() {
-    return {m_transports,    m_parts.clock,        m_parts.catalogue, m_parts.log,
-            m_parts.dialogs, m_parts.sound,        m_access,          m_access,
-            m_access,        m_parts.portDialog,   m_pollTimer,       m_searchTimer,
-            m_hotplugTimer,  m_parts.power,        m_parts.windows,   m_parts.report,
-            m_parts.library, m_parts.currentLayer, m_parts.nightSound};
+FurnaceIo FurnaceSession::furnaceIo() {
+    return {.sink = m_transports,
+            .serial = m_access,
+            .hid = m_access,
+            .closer = m_access,
+            .pollTimer = m_pollTimer,
+            .searchTimer = m_searchTimer,
+            .hotplugTimer = m_hotplugTimer};
 }
 
 void FurnaceSession::addSearchPort(const std::string& port) {

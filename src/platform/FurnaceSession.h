@@ -26,24 +26,6 @@
 
 namespace krn {
 
-// What the console gives the furnace it watches.
-struct FurnaceSessionParts {
-    const Clock& clock;
-    const MessageCatalogue& catalogue;
-    MessageLog& log;
-    OperatorDialogs& dialogs;
-    SoundPlayer& sound;
-    PortDialog& portDialog;
-    ModeReactionWindows& windows;
-    FinishReport& report;
-    ProgramLibrary& library;
-    ProgrammingSession::CurrentLayer currentLayer;
-    std::filesystem::path nightSound;
-    PowerGuard& power;
-    // Device arrival and removal; none: the console only finds the furnace by searching.
-    DeviceWatcher* deviceWatcher = nullptr;
-};
-
 // One furnace on this machine: the furnace's logic (Furnace) with everything of the platform
 // around it, built and wired here once: the serial and HID transports behind one link driver,
 // the poll timer `Timer1` and the waits of the search and of an arrived device. The link runs by
@@ -53,13 +35,16 @@ struct FurnaceSessionParts {
 class FurnaceSession final : public QObject {
     Q_OBJECT
 public:
-    explicit FurnaceSession(FurnaceSessionParts parts, QObject* parent = nullptr);
+    explicit FurnaceSession(FurnaceParts parts, QObject* parent = nullptr);
     ~FurnaceSession() override;
     FurnaceSession(const FurnaceSession&) = delete;
     FurnaceSession& operator=(const FurnaceSession&) = delete;
 
     Furnace& furnace() { return m_furnace; }
     const Furnace& furnace() const { return m_furnace; }
+    // The furnace's faces, for the windows.
+    FurnaceActions& actions() { return m_furnace; }
+    FurnaceView& view() { return m_furnace; }
     LinkDriver& driver() { return m_driver; }
     const LinkDriver& driver() const { return m_driver; }
     // The serial ports the search tries and the port lists show.
@@ -83,9 +68,9 @@ signals:
     void captionChanged(const QString& caption);
 
 private:
-    FurnaceParts furnaceParts();
+    FurnaceIo furnaceIo();
 
-    FurnaceSessionParts m_parts;
+    FurnaceParts m_parts;
     ComTransport m_com;
     HidTransport m_hid;
     TransportSelector m_transports{m_com, m_hid};

@@ -2,22 +2,22 @@
 
 namespace krn {
 
-Furnace::Furnace(const FurnaceParts& parts)
-    : m_parts(parts)
-    , m_link(parts.sink, parts.clock, parts.catalogue, parts.dialogs)
-    , m_opener(m_link, m_session, parts.serial, parts.hid, parts.closer)
-    , m_search(m_link, m_opener, m_session, parts.hid, parts.serial, parts.portDialog,
-               parts.searchTimer, parts.log, parts.catalogue)
+Furnace::Furnace(const FurnaceParts& parts, const FurnaceIo& io)
+    : m_io(io)
+    , m_link(io.sink, parts.clock, parts.catalogue, parts.dialogs)
+    , m_opener(m_link, m_session, io.serial, io.hid, io.closer)
+    , m_search(m_link, m_opener, m_session, io.hid, io.serial, parts.portDialog, io.searchTimer,
+               parts.log, parts.catalogue)
     , m_manualSelection(parts.portDialog, m_opener, m_search, m_session, parts.log, parts.catalogue)
     , m_poll({m_link, m_session, m_opener, m_search, m_manualSelection, parts.portDialog,
-              parts.pollTimer, parts.power, m_operation, parts.log, parts.catalogue})
+              io.pollTimer, parts.power, m_operation, parts.log, parts.catalogue})
     , m_runControl(m_link, m_run, m_operation, parts.log, parts.catalogue)
     , m_reactions({m_link, m_run, m_runControl, m_operation, m_backgrounds, parts.dialogs,
                    parts.sound, parts.log, parts.catalogue, parts.windows, parts.report,
                    parts.nightSound, this})
     , m_flaskNotice(m_link, m_run, parts.dialogs, parts.log, parts.catalogue)
-    , m_hotplug(m_link, m_opener, m_session, parts.hid, parts.portDialog, m_search,
-                parts.hotplugTimer, parts.log, parts.catalogue)
+    , m_hotplug(m_link, m_opener, m_session, io.hid, parts.portDialog, m_search, io.hotplugTimer,
+                parts.log, parts.catalogue)
     , m_manual(m_link, m_run, m_operation, *this)
     , m_programming(m_link, parts.library, parts.currentLayer, parts.catalogue, parts.log,
                     parts.dialogs) {
@@ -38,10 +38,6 @@ void Furnace::startUp(std::uint32_t pairedSerialNumber) {
     m_poll.searchAtStartUp();
 }
 
-void Furnace::setPairedSerialNumber(std::uint32_t serialNumber) {
-    m_search.setPairedSerialNumber(serialNumber);
-}
-
 void Furnace::raise(Request request) {
     m_link.raise(request);
     requestRaised();
@@ -53,7 +49,7 @@ void Furnace::raise(Request request, std::uint8_t argument) {
 }
 
 void Furnace::commandSent(std::uint8_t) {
-    m_parts.pollTimer.start(PollCycle::interval);
+    m_io.pollTimer.start(PollCycle::interval);
 }
 
 // The views refresh on their own display tick; a reply needs nothing more here.
@@ -62,9 +58,9 @@ void Furnace::replyHandled(const HandledReply&) {}
 // The link shows a modal box: no tick may count the command it holds as unanswered meanwhile.
 void Furnace::pollingHeld(bool held) {
     if (held)
-        m_parts.pollTimer.stop();
+        m_io.pollTimer.stop();
     else
-        m_parts.pollTimer.start(PollCycle::interval);
+        m_io.pollTimer.start(PollCycle::interval);
 }
 
 void Furnace::requestRaised() {

@@ -25,6 +25,9 @@
 #include "link/wire/RequestNotifier.h"
 #include "programs/ProgramLibrary.h"
 #include "run/EditedProgram.h"
+#include "run/FurnaceActions.h"
+#include "run/FurnaceParts.h"
+#include "run/FurnaceView.h"
 #include "run/ManualControls.h"
 #include "run/ModeReactionHooks.h"
 #include "run/ModeReactions.h"
@@ -38,30 +41,6 @@
 
 namespace krn {
 
-// What one furnace works with from outside: the console's services, the platform's ports and
-// timers, and the windows' side of the reactions.
-struct FurnaceParts {
-    ByteSink& sink; // the transport commands are written to
-    const Clock& clock;
-    const MessageCatalogue& catalogue;
-    MessageLog& log;
-    OperatorDialogs& dialogs;
-    SoundPlayer& sound;
-    SerialPortAccess& serial;
-    HidDeviceAccess& hid;
-    LinkCloser& closer;
-    PortDialog& portDialog;
-    Timer& pollTimer;    // `Timer1`, repeating
-    Timer& searchTimer;  // the search's wait for an answer, single shot
-    Timer& hotplugTimer; // an arrived furnace's wait for its serial number, single shot
-    PowerGuard& power;
-    ModeReactionWindows& windows;
-    FinishReport& report;
-    ProgramLibrary& library; // what the send button transfers
-    ProgrammingSession::CurrentLayer currentLayer;
-    std::filesystem::path nightSound; // looped when the operator leaves night mode
-};
-
 // Everything of one furnace in one object: its link with the status and the requests, the
 // search and supervision of the link, the run on the console's side with the reactions to the
 // furnace's modes, the manual buttons and the programming of the controller. A console that
@@ -71,9 +50,15 @@ struct FurnaceParts {
 // the timers fire and hands device events to deviceListener(); whoever drives the link sends
 // raised requests when told through the request notifier. Every command sent restarts the poll
 // timer, so a tick always comes 800 ms after the last command.
-class Furnace final : private LinkObserver, private RequestNotifier {
+//
+// The windows see it through its two faces only: what an operator can make it do
+// (FurnaceActions) and what they may read of it (FurnaceView).
+class Furnace final : public FurnaceActions,
+                      public FurnaceView,
+                      private LinkObserver,
+                      private RequestNotifier {
 public:
-    explicit Furnace(const FurnaceParts& parts);
+    Furnace(const FurnaceParts& parts, const FurnaceIo& io);
     ~Furnace() override;
     Furnace(const Furnace&) = delete;
     Furnace& operator=(const Furnace&) = delete;
@@ -84,18 +69,10 @@ public:
     // The console's first search for the furnace (HID first, then every serial port) with the
     // paired serial number (0: any furnace); polling starts when it ends.
     void startUp(std::uint32_t pairedSerialNumber);
-    // The operator paired the console with another furnace.
-    void setPairedSerialNumber(std::uint32_t serialNumber);
 
     // Raises a request and has it sent as soon as the link is free.
     void raise(Request request);
     void raise(Request request, std::uint8_t argument);
-
-    // A page of parameters passed its range test: the running program of that kind follows it.
-    void parametersAccepted(bool pressingPage) {
-        if (const auto request = editedProgramRequest(m_run, pressingPage))
-            raise(*request);
-    }
 
     void Timer1Timer() { m_poll.Timer1Timer(); }
     void searchTimeout() { m_search.onTimeout(); }
@@ -104,7 +81,7 @@ public:
 
     FurnaceLink& link() { return m_link; }
     const FurnaceLink& link() const { return m_link; }
-    const FurnaceStatus& status() const { return m_link.status(); }
+    const FurnaceStatus& status() const override { return m_link.status(); }
     LinkSession& session() { return m_session; }
     const LinkSession& session() const { return m_session; }
     PortOpener& opener() { return m_opener; }
@@ -114,16 +91,41 @@ public:
     const PollCycle& poll() const { return m_poll; }
     ServiceOperation& operation() { return m_operation; }
     RunState& run() { return m_run; }
-    const RunState& run() const { return m_run; }
+    const RunState& run() const override { return m_run; }
     RunControl& runControl() { return m_runControl; }
     ManualControls& manual() { return m_manual; }
     ConsoleBackgrounds& backgrounds() { return m_backgrounds; }
-    const ConsoleBackgrounds& backgrounds() const { return m_backgrounds; }
+    const ConsoleBackgrounds& backgrounds() const override { return m_backgrounds; }
     ProgrammingSession& programming() { return m_programming; }
     const ProgrammingSession& programming() const { return m_programming; }
 
-    // A firing or pressing program runs: the consoles refuse to close and lock the library.
-    bool programRuns() const { return krn::programRuns(m_run); }
+    // FurnaceActions
+    void sbChamberOpenClick() override { m_manual.sbChamberOpenClick(); }
+    void sbChamberCloseClick() override { m_manual.sbChamberCloseClick(); }
+    void sbTemperatureClick() override { m_manual.sbTemperatureClick(); }
+    void sbPressureClick() override { m_manual.sbPressureClick(); }
+    void sbRstClick() override { m_manual.sbRstClick(); }
+    void btnSendClick() override { m_programming.btnSendClick(); }
+    void mmPortClick() override;
+    void openChosenPort(const std::string& port) override;
+    void portListingStarted() override;
+    void portsListed(const std::vector<std::string>& ports) override;
+    void dialogPortChosen() override { m_session.reconnecting = false; }
+    void enterNightMode() override;
+    void readSettings() override;
+    void setPairedSerialNumber(std::uint32_t serialNumber) override;
+    void parametersAccepted(bool pressingPage) override;
+
+    // FurnaceView
+    FurnacePanel panel() const override { return m_link.panel(); }
+    bool programRuns() const override { return krn::programRuns(m_run); }
+    std::string packetErrorText() const override { return m_poll.packetErrorText(); }
+    bool portListShown() const override { return m_session.portListShown; }
+    const std::vector<std::string>& portList() const override { return m_session.portList; }
+    bool reconnecting() const override { return m_session.reconnecting; }
+    std::vector<std::string> serialPorts() const override { return m_io.serial.ports(); }
+    bool sendEnabled() const override;
+    void watchSendEnabled(std::function<void()> watcher) override;
 
 private:
     // LinkObserver
@@ -133,7 +135,7 @@ private:
     // RequestNotifier: passes the notice on to the link's driver.
     void requestRaised() override;
 
-    FurnaceParts m_parts;
+    FurnaceIo m_io;
     RequestNotifier* m_notifier = nullptr;
 
     FurnaceLink m_link;

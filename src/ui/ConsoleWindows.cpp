@@ -12,26 +12,21 @@ namespace krn {
 ConsoleWindows::ConsoleWindows(ConsoleModel& model, FurnaceSession& furnace,
                                ConsoleReactions& reactions, OperatorDialogs& dialogs,
                                SoundPlayer& sound)
-    : m_furnace(furnace)
+    : m_model(model)
+    , m_furnace(furnace)
     , m_reactions(reactions)
-    , m_welcome(std::make_unique<TFormWelcome>(model, furnace.furnace(), dialogs))
-    , m_quick(std::make_unique<TQForm>(model, furnace.furnace(), dialogs))
-    , m_console(std::make_unique<TForm1>(model, furnace, dialogs, sound, *m_quick)) {
-    TForm1* console = m_console.get();
-    QObject::connect(m_welcome.get(), &TFormWelcome::standardModeRequested, console,
-                     &TForm1::mmStandardModeClick);
-    QObject::connect(m_welcome.get(), &TFormWelcome::languageRequested, console,
-                     &TForm1::switchLanguage);
-    QObject::connect(m_quick.get(), &TQForm::standardModeRequested, console,
-                     &TForm1::mmStandardModeClick);
-    QObject::connect(m_quick.get(), &TQForm::languageRequested, console, &TForm1::switchLanguage);
-    QObject::connect(console, &TForm1::languageChanged, m_welcome.get(),
-                     &TFormWelcome::ReLangWForm);
-    QObject::connect(console, &TForm1::languageChanged, m_quick.get(), &TQForm::ReLanguage);
+    , m_screens(model)
+    , m_welcome(std::make_unique<TFormWelcome>(model, m_screens, furnace.view(), dialogs))
+    , m_quick(std::make_unique<TQForm>(model, m_screens, furnace.view(), dialogs))
+    , m_console(std::make_unique<TForm1>(model, m_screens, furnace.actions(), furnace.view(),
+                                         dialogs, sound)) {
+    m_screens.setShell(this);
+    QObject::connect(&m_furnace, &FurnaceSession::captionChanged, m_console.get(),
+                     &QWidget::setWindowTitle);
     // A program started on the furnace's own panel brings the console up, as the welcome
     // screen's button does.
-    m_reactions.hooks().showConsole = [console] {
-        console->mmStandardModeClick();
+    m_reactions.hooks().showConsole = [this] {
+        m_screens.showStandard();
     };
     QObject::connect(&m_displayTick, &QTimer::timeout, [this] { refresh(); });
     m_displayTick.start(displayTick);
@@ -42,6 +37,7 @@ ConsoleWindows::ConsoleWindows(ConsoleModel& model, FurnaceSession& furnace,
 ConsoleWindows::~ConsoleWindows() {
     m_displayTick.stop();
     m_reactions.hooks() = {};
+    m_screens.setShell(nullptr);
     m_console.reset();
     m_quick.reset();
     m_welcome.reset();
@@ -53,6 +49,7 @@ void ConsoleWindows::show() {
 
 void ConsoleWindows::shutdown() {
     m_displayTick.stop();
+    m_furnace.shutdown();
     m_console->FormDestroy();
 }
 
@@ -61,9 +58,33 @@ void ConsoleWindows::refresh() {
     paintStandbyBackgrounds();
 }
 
+void ConsoleWindows::showScreen(ActiveScreen screen) {
+    if (screen == ActiveScreen::Quick) {
+        m_console->hide();
+        showMaximizedOnScreen(*m_quick);
+        m_quick->activateWindow();
+        return;
+    }
+    m_quick->hide();
+    showMaximizedOnScreen(*m_console);
+    m_console->activateWindow();
+    m_console->raise();
+}
+
+void ConsoleWindows::showLanguage(bool changed) {
+    if (changed) {
+        m_console->ReLanguageForm1();
+        m_welcome->ReLangWForm();
+        m_quick->applyLanguage();
+    }
+    const Language language = m_model.catalogue.languageIndex();
+    m_console->tickLanguage(language);
+    m_quick->tickLanguage(language);
+}
+
 // The standard console paints its own; the other two follow the furnace's stand-by here.
 void ConsoleWindows::paintStandbyBackgrounds() {
-    const ConsoleBackgrounds& backgrounds = m_furnace.furnace().backgrounds();
+    const ConsoleBackgrounds& backgrounds = m_furnace.view().backgrounds();
     const std::array<std::pair<QWidget*, std::uint32_t>, 2> windows{
         {{m_welcome.get(), backgrounds.welcome}, {m_quick.get(), backgrounds.quick}}};
     for (std::size_t i = 0; i < windows.size(); ++i) {

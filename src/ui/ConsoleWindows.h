@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/ConsoleModel.h"
+#include "console/ConsoleScreens.h"
 #include "core/OperatorDialogs.h"
 #include "core/SoundPlayer.h"
 
@@ -19,34 +20,45 @@ class TForm1;
 class TQForm;
 
 // The three top-level windows, created in their fixed order (welcome, quick console, standard
-// console), wired to each other and to the furnace, and kept to the end of the application.
-// On a fixed display tick they show the furnace's state from the model; they never redraw per
-// received reply.
-class ConsoleWindows {
+// console), given the furnace's faces and the console's screens, and kept to the end of the
+// application. The windows never call each other: they ask the screens, and this shell shows
+// and relabels them. On a fixed display tick they show the furnace's state from the model;
+// they never redraw per received reply.
+class ConsoleWindows final : private ConsoleScreens::Shell {
 public:
     static constexpr std::chrono::milliseconds displayTick{250};
 
     // Throws FolderCreationError when the users or the log folder cannot be created.
     ConsoleWindows(ConsoleModel& model, FurnaceSession& furnace, ConsoleReactions& reactions,
                    OperatorDialogs& dialogs, SoundPlayer& sound);
-    ~ConsoleWindows();
+    ~ConsoleWindows() override;
+    ConsoleWindows(const ConsoleWindows&) = delete;
+    ConsoleWindows& operator=(const ConsoleWindows&) = delete;
 
     TFormWelcome& welcome() { return *m_welcome; }
     TQForm& quick() { return *m_quick; }
     TForm1& console() { return *m_console; }
+    ConsoleScreens& screens() { return m_screens; }
 
     // Shows the welcome window, maximised.
     void show();
-    // The end of the application: the standard console's shutdown, once.
+    // The end of the application, once: the furnace's session ends, then the standard
+    // console's shutdown.
     void shutdown();
     // What the display tick does: every window shows the furnace as the model has it now.
     void refresh();
 
 private:
+    // ConsoleScreens::Shell
+    void showScreen(ActiveScreen screen) override;
+    void showLanguage(bool changed) override;
+
     void paintStandbyBackgrounds();
 
+    const ConsoleModel& m_model;
     FurnaceSession& m_furnace;
     ConsoleReactions& m_reactions;
+    ConsoleScreens m_screens;
     std::unique_ptr<TFormWelcome> m_welcome;
     std::unique_ptr<TQForm> m_quick;
     std::unique_ptr<TForm1> m_console;

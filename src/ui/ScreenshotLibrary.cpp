@@ -1,6 +1,7 @@
 #include "ui/ScreenshotLibrary.h"
 
 #include "platform/AppDataRoot.h"
+#include "ui/ProgramLibraryPanel.h"
 #include "ui/TForm1.h"
 
 #include <QApplication>
@@ -59,13 +60,14 @@ private:
 } // namespace
 
 void prepareScreenshotLibrary(TForm1& console, const QString& file, const QString& selection) {
+    ProgramLibraryPanel& library = console.programLibrary();
     if (!file.isEmpty())
-        console.AutoOpenFileMass(toPath(file));
+        library.AutoOpenFileMass(toPath(file));
     const QStringList parts = selection.split(',', Qt::SkipEmptyParts);
     if (parts.size() >= 1)
-        console.lbNamesClick(parts[0].toInt());
+        library.lbNamesClick(parts[0].toInt());
     if (parts.size() >= 2)
-        console.lbLayersClick(parts[1].toInt());
+        library.lbLayersClick(parts[1].toInt());
     if (parts.size() >= 3)
         new TapWhenShown(console, parts[2]);
 }

@@ -1,28 +1,25 @@
 #include "ui/TForm1.h"
 
 #include "console/ConsoleCommands.h"
+#include "console/ConsoleScreens.h"
 #include "console/ConsoleStartup.h"
-#include "core/LanguageSwitch.h"
 #include "core/texts/ConsoleTexts.h"
 #include "core/texts/ConsoleWindowTexts.h"
-#include "platform/FurnaceSession.h"
-#include "programs/ParameterEditor.h"
-#include "programs/ProgramFiles.h"
+#include "run/FurnaceActions.h"
+#include "run/FurnaceView.h"
 #include "ui/ConsoleStyle.h"
+#include "ui/FurnaceControls.h"
+#include "ui/GraphPanel.h"
 #include "ui/MessageMemo.h"
+#include "ui/MessagePanel.h"
 #include "ui/ParameterPages.h"
+#include "ui/ProgramLibraryPanel.h"
 #include "ui/ProgramPanel.h"
-#include "ui/QtProgramFileDialogs.h"
 #include "ui/QtText.h"
 #include "ui/StatusLine.h"
 #include "ui/TAddMass.h"
-#include "ui/TQForm.h"
 
-#include <QAction>
 #include <QCloseEvent>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QMenuBar>
 #include <QSplitter>
 #include <QStatusTipEvent>
 #include <QToolButton>
@@ -33,38 +30,34 @@ namespace krn {
 
 namespace t = texts::form1;
 
-TForm1::TForm1(ConsoleModel& model, FurnaceSession& furnace, OperatorDialogs& dialogs,
-               SoundPlayer& sound, TQForm& quick, QWidget* parent)
+TForm1::TForm1(ConsoleModel& model, ConsoleScreens& screens, FurnaceActions& furnace,
+               FurnaceView& view, OperatorDialogs& dialogs, SoundPlayer& sound, QWidget* parent)
     : QMainWindow(parent)
     , m_model(model)
+    , m_screens(screens)
     , m_furnace(furnace)
+    , m_view(view)
     , m_dialogs(dialogs)
-    , m_sound(sound)
-    , m_quick(quick) {
+    , m_sound(sound) {
     setObjectName("TForm1");
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(qtext(m_model.catalogue, texts::console::appTitle));
     buildMenus();
     buildSpeedButtons();
-    buildCentral();
-    buildProgramLibrary();
     m_statusLine = new StatusLine(this);
+    buildCentral();
+    connectFileCommands();
     setStatusBar(m_statusLine);
-    connectFurnace();
     m_statusLine->setPanelText(0, qtext(m_model.catalogue, texts::console::noFurnace));
 
-    m_memo->clear();
-    m_pages->showFiringPage();
-    m_pages->setFiringFieldsEnabled(false);
+    m_messages->memo().clear();
+    ParameterPages& pages = m_library->parameterPages();
+    pages.showFiringPage();
+    pages.setFiringFieldsEnabled(false);
     m_speedButtons.value("sbStartPrg")->setEnabled(false);
     startConsole(m_model);
-    OpenFactoryMass();
+    m_library->OpenFactoryMass();
     ReLanguageForm1();
-}
-
-// The model outlives the window: its library hooks must not call into it afterwards.
-TForm1::~TForm1() {
-    m_model.library = {};
 }
 
 void TForm1::buildCentral() {
@@ -73,31 +66,24 @@ void TForm1::buildCentral() {
     layout->setContentsMargins(10, 8, 10, 6);
     layout->setSpacing(6);
 
-    auto* upper = new QWidget(central);
-    auto* upperRow = new QHBoxLayout(upper);
-    upperRow->setContentsMargins(0, 0, 0, 0);
-    upperRow->setSpacing(10);
-    m_programPanel = new ProgramPanel(m_model.catalogue, upper);
-    m_pages = new ParameterPages(m_model.catalogue, upper);
-    upperRow->addWidget(m_programPanel);
-    upperRow->addWidget(m_pages, 1);
-
-    auto* lower = new QWidget(central);
-    auto* lowerColumn = new QVBoxLayout(lower);
-    lowerColumn->setContentsMargins(0, 0, 0, 0);
-    lowerColumn->setSpacing(4);
-    m_lblMessages = new QLabel(lower);
-    m_lblMessages->setObjectName("lblMessages");
-    m_lblMessages->setProperty("role", "panelTitle");
-    m_memo = new MessageMemo(m_model.log, lower);
-    lowerColumn->addLayout(buildMessagesRow(lower));
-    lowerColumn->addWidget(m_memo, 1);
+    m_library = new ProgramLibraryPanel(
+        m_model, m_dialogs, [this] { BeepOnClick(); }, *m_speedButtons.value("sbStartPrg"),
+        central);
+    connect(m_library, &ProgramLibraryPanel::parametersAccepted, this,
+            [this](bool pressing) { m_furnace.parametersAccepted(pressing); });
+    m_messages = new MessagePanel(m_model.catalogue, m_model.log, central);
+    m_furnaceControls = buildFurnaceControls(m_messages);
+    m_messages->addToTitleRow(m_furnaceControls);
+    m_graph = new GraphPanel(central);
+    m_graph->setObjectName("GraphPanel");
 
     auto* splitter = new QSplitter(Qt::Vertical, central);
     splitter->setObjectName("ConsoleSplitter");
     splitter->setChildrenCollapsible(false);
-    splitter->addWidget(upper);
-    splitter->addWidget(lower);
+    splitter->addWidget(m_library);
+    splitter->addWidget(m_messages);
+    splitter->addWidget(m_graph);
+    m_graph->hide();
     // The parameter pages keep their natural height; the message memo takes what is left.
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
@@ -105,48 +91,46 @@ void TForm1::buildCentral() {
     setCentralWidget(central);
 }
 
-void TForm1::ReLanguageForm1() {
-    m_pages->relabel();
-    relabelMenus();
-    relabelSpeedButtons();
-    m_pages->relabelCaptions();
-    m_programPanel->relabel();
-    relabelProgramLibrary();
-    m_lblMessages->setText(qtext(m_model.catalogue, t::lblMessages));
-    relabelFurnaceControls();
+FurnaceControls* TForm1::buildFurnaceControls(QWidget* parent) {
+    const auto button = [this](const char* name) {
+        return m_speedButtons.value(name);
+    };
+    return new FurnaceControls(m_model.catalogue, m_model.log, m_furnace, m_view,
+                               {.sbChamberOpen = button("sbChamberOpen"),
+                                .sbChamberClose = button("sbChamberClose"),
+                                .sbMnlHeat = button("sbMnlHeat"),
+                                .sbMnlPump = button("sbMnlPump"),
+                                .sbRst = button("sbRst"),
+                                .sbTemperature = button("sbTemperature"),
+                                .sbPressure = button("sbPressure"),
+                                .mmSend = m_menuItems.value("mmSend"),
+                                .mmPort = m_menuItems.value("mmPort"),
+                                .statusLine = m_statusLine,
+                                .click =
+                                    [this] {
+                                        BeepOnClick();
+                                    }},
+                               parent);
 }
 
-void TForm1::tickLanguage() {
-    const Language language = m_model.catalogue.languageIndex();
+void TForm1::ReLanguageForm1() {
+    relabelMenus();
+    relabelSpeedButtons();
+    m_library->relabel();
+    m_messages->relabel();
+    m_furnaceControls->relabel();
+}
+
+void TForm1::tickLanguage(Language language) {
     (language == Language::English ? m_english : m_russian)->setChecked(true);
-    m_quick.tickLanguage(language);
 }
 
 void TForm1::mmRussianClick() {
-    setLanguage(Language::Russian);
+    m_screens.chooseLanguage(Language::Russian);
 }
 
 void TForm1::mmEnglishClick() {
-    setLanguage(Language::English);
-}
-
-void TForm1::switchLanguage(Language language) {
-    setLanguage(language);
-}
-
-// Only a real change relabels and writes the settings; choosing the current language again
-// changes nothing.
-void TForm1::setLanguage(Language language) {
-    if (m_model.catalogue.languageIndex() == language) {
-        tickLanguage();
-        return;
-    }
-    (language == Language::English ? m_english : m_russian)->setChecked(true);
-    krn::switchLanguage(m_model.catalogue, language, m_model.consoleParameters,
-                        m_model.userParametersOrNull());
-    ReLanguageForm1();
-    tickLanguage();
-    emit languageChanged(language);
+    m_screens.chooseLanguage(Language::English);
 }
 
 void TForm1::mmExitClick() {
@@ -154,26 +138,19 @@ void TForm1::mmExitClick() {
 }
 
 void TForm1::mmQuickModeClick() {
-    hide();
-    m_model.activeScreen = ActiveScreen::Quick;
-    showMaximizedOnScreen(m_quick);
-    m_quick.activateWindow();
+    m_screens.showQuick();
 }
 
 void TForm1::mmStandardModeClick() {
-    m_quick.hide();
-    showMaximizedOnScreen(*this);
-    activateWindow();
-    raise();
+    m_screens.showStandard();
 }
 
 void TForm1::mmNightModeClick() {
-    runNightModeCommand(m_model, m_furnace.furnace().status(), m_dialogs,
-                        [this] { emit nightModeRequested(); });
+    runNightModeCommand(m_model, m_view.status(), m_dialogs, [this] { emit nightModeRequested(); });
 }
 
 void TForm1::mmVersionClick() {
-    showFurnaceVersion(m_model, m_furnace.furnace().status(), m_dialogs);
+    showFurnaceVersion(m_model, m_view.status(), m_dialogs);
 }
 
 void TForm1::mmSerialNumberClick() {
@@ -182,7 +159,7 @@ void TForm1::mmSerialNumberClick() {
     if (!typed)
         return;
     applyPairing(m_model, *typed);
-    m_furnace.furnace().setPairedSerialNumber(m_model.pairedSerialNumber);
+    m_furnace.setPairedSerialNumber(m_model.pairedSerialNumber);
 }
 
 void TForm1::mmAbout1Click() {
@@ -202,8 +179,8 @@ void TForm1::ShowHint(const QString& hint) {
 TAddMass& TForm1::entryDialog() {
     if (!m_entryDialog)
         m_entryDialog = new TAddMass(
-            m_model.catalogue, m_dialogs, [this](Language language) { setLanguage(language); },
-            this);
+            m_model.catalogue, m_dialogs,
+            [this](Language language) { m_screens.chooseLanguage(language); }, this);
     return *m_entryDialog;
 }
 
@@ -211,8 +188,26 @@ void TForm1::FormDestroy() {
     if (m_destroyed)
         return;
     m_destroyed = true;
-    m_furnace.shutdown();
     shutdownConsole(m_model, m_dialogs);
+}
+
+void TForm1::refreshFurnaceViews() {
+    m_furnaceControls->refreshFurnaceViews();
+    applyBackground();
+}
+
+// Grey while the furnace is in stand-by, else the working windows' colour.
+std::uint32_t TForm1::backgroundColour() const {
+    const std::uint32_t standby = m_view.backgrounds().main;
+    return standby != normalBackground ? standby : m_model.windowColour;
+}
+
+void TForm1::applyBackground() {
+    const std::uint32_t colour = backgroundColour();
+    if (m_shownColour == colour)
+        return;
+    m_shownColour = colour;
+    paintBackground(*this, colour);
 }
 
 bool TForm1::event(QEvent* event) {
@@ -229,9 +224,9 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::FormShow() {
-    tickLanguage();
+    tickLanguage(m_model.catalogue.languageIndex());
     ReLanguageForm1();
-    m_programPanel->setListsEnabled(!m_furnace.furnace().programRuns());
+    m_library->programPanel().setListsEnabled(!m_view.programRuns());
     for (const char* name : {"sbStartPrg", "sbTemperature", "sbPressure"})
         m_speedButtons.value(name)->setEnabled(true);
     for (const char* name : {"mmService", "mmOffice", "mmProgram"})
@@ -252,7 +247,7 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (refuseCloseDuringRun(m_model, m_furnace.furnace().run(), m_dialogs)) {
+    if (refuseCloseDuringRun(m_model, m_view.run(), m_dialogs)) {
         event->ignore();
         return;
     }

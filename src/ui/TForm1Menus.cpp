@@ -1,7 +1,10 @@
-// The standard console's menu and speed buttons, and their relabelling tables.
+// The standard console's menu and speed buttons, their relabelling tables, and their
+// connections to the panels' handlers.
 #include "core/texts/ConsoleTexts.h"
 #include "core/texts/ConsoleWindowTexts.h"
+#include "run/FurnaceActions.h"
 #include "ui/LanguageBar.h"
+#include "ui/ProgramLibraryPanel.h"
 #include "ui/QtText.h"
 #include "ui/TForm1.h"
 #include "ui/ToolbarIcons.h"
@@ -102,6 +105,19 @@ const SpeedButton speedButtons[] = {
     {"sbRst", ConsoleIcon::Reset, false},
 };
 
+struct FileCommand {
+    const char* button;
+    const char* menuItem;
+    QKeyCombination keys;
+    void (ProgramLibraryPanel::*handler)();
+};
+
+const FileCommand fileCommands[] = {
+    {"sbOpenFile", "mmOpen", Qt::CTRL | Qt::Key_O, &ProgramLibraryPanel::sbOpenFileClick},
+    {"sbAddFile", "mmAdd", Qt::CTRL | Qt::Key_A, &ProgramLibraryPanel::sbAddFileClick},
+    {"sbSaveFile", "mmSave", Qt::CTRL | Qt::Key_S, &ProgramLibraryPanel::sbSaveFileClick},
+};
+
 } // namespace
 
 QMenu* TForm1::addMenu(QWidget* parentMenu, const char* name) {
@@ -159,6 +175,8 @@ void TForm1::buildMenus() {
     settings->addSeparator();
     addItem(settings, "mmSend");
     connect(settings, &QMenu::aboutToShow, this, &TForm1::settingsMenuOpened);
+    connect(this, &TForm1::settingsMenuOpened, this, [this] { m_furnace.readSettings(); });
+    connect(this, &TForm1::nightModeRequested, this, [this] { m_furnace.enterNightMode(); });
 
     QMenu* help = addMenu(bar, "mmHelp1");
     addItem(help, "mmVersion");
@@ -218,6 +236,16 @@ void TForm1::buildSpeedButtons() {
     bar->addWidget(spacer);
     add("sbExit", ConsoleIcon::Exit);
     connect(m_speedButtons.value("sbExit"), &QToolButton::clicked, this, &TForm1::mmExitClick);
+}
+
+void TForm1::connectFileCommands() {
+    for (const FileCommand& command : fileCommands) {
+        connect(m_speedButtons.value(command.button), &QToolButton::clicked, m_library,
+                command.handler);
+        QAction* item = m_menuItems.value(command.menuItem);
+        item->setShortcut(QKeySequence(command.keys));
+        connect(item, &QAction::triggered, m_library, command.handler);
+    }
 }
 
 void TForm1::relabelMenus() {

@@ -33,17 +33,18 @@ QLabel* styledLabel(QWidget* parent, const char* name, int pointSize, bool bold)
 
 } // namespace
 
-TFormWelcome::TFormWelcome(ConsoleModel& model, const Furnace& furnace, OperatorDialogs& dialogs,
-                           QWidget* parent)
+TFormWelcome::TFormWelcome(ConsoleModel& model, ConsoleScreens& screens, const FurnaceView& furnace,
+                           OperatorDialogs& dialogs, QWidget* parent)
     : QMainWindow(parent)
     , m_model(model)
+    , m_screens(screens)
     , m_furnace(furnace)
     , m_dialogs(dialogs)
     , m_previous(startWelcome(model)) {
     setObjectName("TFormWelcome");
     const LanguageItems items =
         makeLanguageItems(this, "MenuItem21", "MenuItem22",
-                          [this](Language language) { emit languageRequested(language); });
+                          [this](Language language) { m_screens.chooseLanguage(language); });
     m_russian = items.russian;
     m_english = items.english;
     menuBar()->setCornerWidget(new LanguageBar(m_russian, m_english, this));
@@ -79,7 +80,7 @@ QWidget* TFormWelcome::buildCard() {
     m_btnStandard->setObjectName("btnStandard");
     m_btnStandard->setProperty("accent", true);
     m_btnStandard->setMinimumHeight(56);
-    connect(m_btnStandard, &QPushButton::clicked, this, &TFormWelcome::standardModeRequested);
+    connect(m_btnStandard, &QPushButton::clicked, this, [this] { m_screens.showStandard(); });
     m_btnExit = new QPushButton(card);
     m_btnExit->setObjectName("mmExit");
     connect(m_btnExit, &QPushButton::clicked, this, &TFormWelcome::close);

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "console/ConsoleModel.h"
+#include "console/ConsoleScreens.h"
 #include "console/ConsoleStartup.h"
 #include "core/OperatorDialogs.h"
-#include "run/Furnace.h"
+#include "run/FurnaceView.h"
 
 #include <QMainWindow>
 
@@ -19,14 +20,10 @@ class TFormWelcome : public QMainWindow {
 public:
     // Creates the users folder and takes the last language; throws FolderCreationError when the
     // users folder cannot be created.
-    TFormWelcome(ConsoleModel& model, const Furnace& furnace, OperatorDialogs& dialogs,
-                 QWidget* parent = nullptr);
+    TFormWelcome(ConsoleModel& model, ConsoleScreens& screens, const FurnaceView& furnace,
+                 OperatorDialogs& dialogs, QWidget* parent = nullptr);
 
     void ReLangWForm();
-
-signals:
-    void standardModeRequested();
-    void languageRequested(Language language);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -36,7 +33,8 @@ private:
     QWidget* buildCard();
 
     ConsoleModel& m_model;
-    const Furnace& m_furnace;
+    ConsoleScreens& m_screens;
+    const FurnaceView& m_furnace;
     OperatorDialogs& m_dialogs;
     PreviousLogin m_previous;
     QAction* m_russian = nullptr;

@@ -15,17 +15,18 @@
 
 namespace krn {
 
-TQForm::TQForm(ConsoleModel& model, const Furnace& furnace, OperatorDialogs& dialogs,
-               QWidget* parent)
+TQForm::TQForm(ConsoleModel& model, ConsoleScreens& screens, const FurnaceView& furnace,
+               OperatorDialogs& dialogs, QWidget* parent)
     : QMainWindow(parent)
     , m_model(model)
+    , m_screens(screens)
     , m_furnace(furnace)
     , m_dialogs(dialogs) {
     setObjectName("TQForm");
     setAttribute(Qt::WA_QuitOnClose, false);
     const LanguageItems items =
         makeLanguageItems(this, "mmRussian", "mmEnglish",
-                          [this](Language language) { emit languageRequested(language); });
+                          [this](Language language) { m_screens.chooseLanguage(language); });
     m_russian = items.russian;
     m_english = items.english;
     menuBar()->setCornerWidget(new LanguageBar(m_russian, m_english, this));
@@ -42,20 +43,20 @@ TQForm::TQForm(ConsoleModel& model, const Furnace& furnace, OperatorDialogs& dia
     m_title->setFont(font);
     m_standard = new QPushButton(central);
     m_standard->setObjectName("btnStandardMode");
-    connect(m_standard, &QPushButton::clicked, this, &TQForm::standardModeRequested);
+    connect(m_standard, &QPushButton::clicked, this, [this] { m_screens.showStandard(); });
     layout->addStretch(1);
     layout->addWidget(m_title);
     layout->addWidget(m_standard, 0, Qt::AlignCenter);
     layout->addStretch(1);
     setCentralWidget(central);
-    ReLanguage();
+    applyLanguage();
 }
 
 void TQForm::tickLanguage(Language language) {
     (language == Language::English ? m_english : m_russian)->setChecked(true);
 }
 
-void TQForm::ReLanguage() {
+void TQForm::applyLanguage() {
     const MessageCatalogue& catalogue = m_model.catalogue;
     setWindowTitle(qtext(catalogue, texts::console::appTitle));
     m_russian->setText(qtext(catalogue, texts::console::russianItem));

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "console/ConsoleModel.h"
+#include "console/ConsoleScreens.h"
 #include "core/OperatorDialogs.h"
-#include "run/Furnace.h"
+#include "run/FurnaceView.h"
 
 #include <QMainWindow>
 
@@ -12,28 +13,27 @@ class QPushButton;
 
 namespace krn {
 
-// The quick (touch) console. It owns no data: it is a second view of the standard console's
-// model and calls the standard console's handlers. Hidden until the operator picks quick mode.
+// The quick (touch) console. It owns no data: it is a second view of the console's model and
+// asks the model's screens for the standard console and another language. Hidden until the
+// operator picks quick mode.
 class TQForm : public QMainWindow {
     Q_OBJECT
 public:
-    TQForm(ConsoleModel& model, const Furnace& furnace, OperatorDialogs& dialogs,
-           QWidget* parent = nullptr);
+    TQForm(ConsoleModel& model, ConsoleScreens& screens, const FurnaceView& furnace,
+           OperatorDialogs& dialogs, QWidget* parent = nullptr);
 
-    // Ticks the language item of the current language (the standard console does this on show).
+    // Ticks the language item of the current language (after every language choice).
     void tickLanguage(Language language);
-    void ReLanguage();
-
-signals:
-    void standardModeRequested();
-    void languageRequested(Language language);
+    // Every text in the current language, and its item ticked.
+    void applyLanguage();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     ConsoleModel& m_model;
-    const Furnace& m_furnace;
+    ConsoleScreens& m_screens;
+    const FurnaceView& m_furnace;
     OperatorDialogs& m_dialogs;
     QAction* m_russian = nullptr;
     QAction* m_english = nullptr;

@@ -37,13 +37,15 @@ constexpr int noticeIconSize = 40;
 
 } // namespace
 
-TfSelPort::TfSelPort(const MessageCatalogue& catalogue, LinkSession& session,
-                     SerialPortLister& lister, Hooks hooks, QWidget* parent)
+TfSelPort::TfSelPort(const MessageCatalogue& catalogue, FurnaceActions& furnace,
+                     const FurnaceView& view, SerialPortLister& lister,
+                     LanguageSwitch switchLanguage, QWidget* parent)
     : QDialog(parent)
     , m_catalogue(catalogue)
-    , m_session(session)
+    , m_furnace(furnace)
+    , m_view(view)
     , m_lister(lister)
-    , m_hooks(std::move(hooks)) {
+    , m_switchLanguage(std::move(switchLanguage)) {
     setObjectName("TfSelPort");
     setModal(true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -207,7 +209,7 @@ bool TfSelPort::busyShown() const {
 }
 
 void TfSelPort::FormShow() {
-    const bool lost = m_session.reconnecting;
+    const bool lost = m_view.reconnecting();
     applyColour(lost ? reconnectingColour : normalColour);
     m_image2->setVisible(lost);
     m_label3->setVisible(lost);
@@ -248,21 +250,20 @@ void TfSelPort::btnSearchClick() {
 void TfSelPort::startListing(bool openListAfter) {
     m_openListWhenListed = m_openListWhenListed || openListAfter;
     m_cmbSelPort->clear();
-    m_session.portList.clear();
     m_btnSelPort->setEnabled(false);
     m_panel1->show();
     m_animate1->start();
-    if (m_hooks.listingStarted)
-        m_hooks.listingStarted();
+    m_furnace.portListingStarted();
     m_lister.list();
 }
 
 void TfSelPort::portsArrived(const QStringList& ports) {
     m_cmbSelPort->clear();
     m_cmbSelPort->addItems(ports);
-    m_session.portList.clear();
+    std::vector<std::string> listed;
     for (const QString& port : ports)
-        m_session.portList.push_back(toUtf8(port));
+        listed.push_back(toUtf8(port));
+    m_furnace.portsListed(listed);
     m_btnSelPort->setEnabled(!ports.isEmpty());
     m_animate1->stop();
     m_panel1->hide();
@@ -280,7 +281,7 @@ void TfSelPort::btnSelPortClick() {
     if (m_cmbSelPort->currentIndex() < 0)
         return;
     m_chosenPort = m_cmbSelPort->currentText();
-    m_session.reconnecting = false;
+    m_furnace.dialogPortChosen();
     done(OkCode);
 }
 
@@ -291,8 +292,8 @@ void TfSelPort::applyColour(std::uint32_t colour) {
 }
 
 void TfSelPort::chooseLanguage(Language language) {
-    if (m_hooks.switchLanguage)
-        m_hooks.switchLanguage(language);
+    if (m_switchLanguage)
+        m_switchLanguage(language);
     ReLanguage();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "core/MessageCatalogue.h"
-#include "link/supervision/LinkSession.h"
 #include "link/supervision/PortDialog.h"
+#include "run/FurnaceActions.h"
+#include "run/FurnaceView.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -30,18 +31,14 @@ class TfSelPort : public QDialog {
     Q_OBJECT
 
 public:
-    struct Hooks {
-        // The console's language switch; the dialog's language items call it.
-        std::function<void(Language)> switchLanguage;
-        // The ports are listed afresh: the poll cycle's counts towards a search start again.
-        std::function<void()> listingStarted;
-    };
+    // The console's language switch; the dialog's language items call it.
+    using LanguageSwitch = std::function<void(Language)>;
 
     static constexpr std::uint32_t normalColour = 16775146;       // 0x00BBGGRR
     static constexpr std::uint32_t reconnectingColour = 10613759; // 0x00BBGGRR
 
-    TfSelPort(const MessageCatalogue& catalogue, LinkSession& session, SerialPortLister& lister,
-              Hooks hooks, QWidget* parent = nullptr);
+    TfSelPort(const MessageCatalogue& catalogue, FurnaceActions& furnace, const FurnaceView& view,
+              SerialPortLister& lister, LanguageSwitch switchLanguage, QWidget* parent = nullptr);
 
     // Shows the dialog modally; how it was closed, with the chosen port on OK.
     PortChoice choosePort();
@@ -61,7 +58,7 @@ public:
     void btnSelPortClick();
 
 signals:
-    // The ports were listed afresh; the session's port list holds them too.
+    // The ports were listed afresh; the furnace's port list holds them too.
     void portsListed();
 
 private:
@@ -76,9 +73,10 @@ private:
     void chooseLanguage(Language language);
 
     const MessageCatalogue& m_catalogue;
-    LinkSession& m_session;
+    FurnaceActions& m_furnace;
+    const FurnaceView& m_view;
     SerialPortLister& m_lister;
-    Hooks m_hooks;
+    LanguageSwitch m_switchLanguage;
     std::uint32_t m_colour = normalColour;
     bool m_openListWhenListed = false;
     QString m_chosenPort;

@@ -87,9 +87,18 @@ protected:
     test::FakePowerGuard power;
     ProgramLibrary library;
     ProgParam layer;
-    FurnaceSession session{{clock, catalogue, log, dialogs, sound, portDialog, windows, report,
-                            library, [this]() -> const ProgParam& { return layer; },
-                            folder / "tada.wav", power}};
+    FurnaceSession session{{.clock = clock,
+                            .catalogue = catalogue,
+                            .log = log,
+                            .dialogs = dialogs,
+                            .sound = sound,
+                            .portDialog = portDialog,
+                            .power = power,
+                            .windows = windows,
+                            .report = report,
+                            .library = library,
+                            .currentLayer = [this]() -> const ProgParam& { return layer; },
+                            .nightSound = folder / "tada.wav"}};
     SimulatorProcess sim;
 };
 

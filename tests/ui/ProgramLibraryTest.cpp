@@ -6,6 +6,7 @@
 #include "ui/NumericKeypad.h"
 #include "ui/ParameterField.h"
 #include "ui/ParameterPages.h"
+#include "ui/ProgramLibraryPanel.h"
 #include "ui/ProgramPanel.h"
 #include "ui/TForm1.h"
 
@@ -38,12 +39,13 @@ protected:
                       folder.path() / "FactorySetting" / "Studio_20_Factory.krn");
         fs::copy_file(KRN_FACTORY_LIBRARY, library());
         start();
-        console().setProgramFileDialogs(files);
+        panel().setProgramFileDialogs(files);
     }
     // The end of the application asks the file dialogs, which go before the composition.
     void TearDown() override { composition.shutdown(); }
 
     TForm1& console() { return windows->console(); }
+    ProgramLibraryPanel& panel() { return console().programLibrary(); }
     ProgramModel& programs() { return model.programs; }
     fs::path library() const { return folder.path() / "library.krn"; }
     ParameterField* field(const char* name) { return console().findChild<ParameterField*>(name); }
@@ -55,8 +57,8 @@ protected:
         console().speedButton("sbOpenFile")->click();
     }
     void choose(int mass, int layer) {
-        console().lbNamesClick(mass);
-        console().lbLayersClick(layer);
+        panel().lbNamesClick(mass);
+        panel().lbLayersClick(layer);
     }
     // Replaces a field's text by typing, key by key, as the operator does.
     void retype(const char* name, const char* text) {
@@ -122,7 +124,7 @@ TEST_F(ProgramLibraryTest, aChosenMassFillsTheLayerListWithItsMarkers) {
                  {pressingMass, 1, "Муфель 200 г", true, true},
                  {pressingMass, 3, "Краски", false, false}};
     for (const auto& c : cases) {
-        console().lbNamesClick(c.mass);
+        panel().lbNamesClick(c.mass);
         const std::vector<LayerListItem>& mirror = programs().layerList();
         ASSERT_EQ(list("lbLayers")->count(), static_cast<int>(mirror.size()));
         const QListWidgetItem* item = list("lbLayers")->item(c.layer);
@@ -138,7 +140,7 @@ TEST_F(ProgramLibraryTest, aChosenMassFillsTheLayerListWithItsMarkers) {
 
 TEST_F(ProgramLibraryTest, aFiringLayerShowsTheFiringPageAndAPressingLayerThePressingPage) {
     openLibrary();
-    ParameterPages& pages = console().parameterPages();
+    ParameterPages& pages = panel().parameterPages();
 
     choose(classicMass, 0);
     EXPECT_FALSE(pages.pressingPageShown());
@@ -161,13 +163,13 @@ TEST_F(ProgramLibraryTest, aFiringLayerShowsTheFiringPageAndAPressingLayerThePre
     EXPECT_FALSE(field("Edit1")->isEnabled());
 
     // A vacuum switch-off given as a time shows as m:ss with its unit.
-    console().lbNamesClick(zirconiaMass);
-    console().lbLayersClick(zirconiaRow - 24);
+    panel().lbNamesClick(zirconiaMass);
+    panel().lbLayersClick(zirconiaRow - 24);
     EXPECT_FALSE(pages.pressingPageShown());
     EXPECT_EQ(labelText("lblVacDimension").toStdString(), "мм:сс");
     EXPECT_NE(field("Edit20")->text().indexOf(':'), -1);
 
-    console().lbNamesClick(classicMass);
+    panel().lbNamesClick(classicMass);
     EXPECT_FALSE(field("Edit1")->isEnabled());
     EXPECT_TRUE(field("Edit1")->text().isEmpty());
 }
@@ -246,7 +248,7 @@ TEST_F(ProgramLibraryTest, aTapOnAFieldBringsUpTheKeypadThatTypesIntoIt) {
     showConsole();
     openLibrary();
     choose(classicMass, 0);
-    NumericKeypad& keypad = console().parameterPages().keypad();
+    NumericKeypad& keypad = panel().parameterPages().keypad();
     const auto key = [&keypad](const char* name) {
         QPushButton* button = keypad.findChild<QPushButton*>(name);
         EXPECT_NE(button, nullptr) << name;
@@ -363,9 +365,9 @@ TEST_F(ProgramLibraryTest, addingAFileAppendsItsMasses) {
 TEST_F(ProgramLibraryTest, theListTheEditorWorksOnIsWhiteAndTheOtherLightBlue) {
     showConsole();
     openLibrary();
-    console().lbNamesClick(classicMass);
-    ProgramPanel& panel = console().programPanel();
-    EXPECT_EQ(panel.listFocus(), ListFocus::Masses);
+    panel().lbNamesClick(classicMass);
+    const ProgramPanel& lists = panel().programPanel();
+    EXPECT_EQ(lists.listFocus(), ListFocus::Masses);
     EXPECT_TRUE(list("lbNames")->styleSheet().contains("#ffffff"));
     EXPECT_TRUE(list("lbLayers")->styleSheet().contains("#eaf7ff"));
 
@@ -374,7 +376,7 @@ TEST_F(ProgramLibraryTest, theListTheEditorWorksOnIsWhiteAndTheOtherLightBlue) {
     const int clicks = sound.clicks;
     const QRect second = list("lbLayers")->visualItemRect(list("lbLayers")->item(1));
     QTest::mouseClick(list("lbLayers")->viewport(), Qt::LeftButton, {}, second.center());
-    EXPECT_EQ(panel.listFocus(), ListFocus::Layers);
+    EXPECT_EQ(lists.listFocus(), ListFocus::Layers);
     EXPECT_TRUE(list("lbLayers")->styleSheet().contains("#ffffff"));
     EXPECT_TRUE(list("lbNames")->styleSheet().contains("#eaf7ff"));
     EXPECT_EQ(programs().selectedLayer(), 1);
@@ -385,17 +387,17 @@ TEST_F(ProgramLibraryTest, theListTheEditorWorksOnIsWhiteAndTheOtherLightBlue) {
 TEST_F(ProgramLibraryTest, onlyAPageThatPassesTheRangeTestIsReportedAccepted) {
     openLibrary();
     std::vector<bool> accepted;
-    QObject::connect(&console(), &TForm1::parametersAccepted,
+    QObject::connect(&panel(), &ProgramLibraryPanel::parametersAccepted,
                      [&accepted](bool pressing) { accepted.push_back(pressing); });
     choose(classicMass, 0);
-    console().Edit1Exit();
+    panel().Edit1Exit();
     retype("Edit1", "5");
-    console().Edit1Exit();
+    panel().Edit1Exit();
     QApplication::processEvents();
     choose(pressingMass, 0);
-    console().Edit21Exit();
+    panel().Edit21Exit();
     retype("Edit24", "60"); // hold minutes hold 0..59
-    console().Edit21Exit();
+    panel().Edit21Exit();
     QApplication::processEvents();
     EXPECT_EQ(accepted, (std::vector<bool>{false, true}));
 }

@@ -1,6 +1,8 @@
 #include "ConsoleTestFixture.h"
 #include "console/ConsoleBackgrounds.h"
+#include "ui/FurnaceControls.h"
 #include "ui/PortComboBox.h"
+#include "ui/ProgramLibraryPanel.h"
 #include "ui/StatusLine.h"
 #include "ui/TForm1.h"
 #include "ui/TFormWelcome.h"
@@ -51,12 +53,12 @@ TEST_F(TForm1FurnaceTest, theFurnaceButtonsRaiseTheirRequestsOnlyWhileNoProgramR
 }
 
 TEST_F(TForm1FurnaceTest, anAcceptedPageIsSentAgainOnlyToTheProgramOfItsKindThatRuns) {
-    emit form().parametersAccepted(false);
+    emit form().programLibrary().parametersAccepted(false);
     EXPECT_FALSE(link().isPending(Request::FiringProgram));
     furnace().run().set(FiringRun);
-    emit form().parametersAccepted(true);
+    emit form().programLibrary().parametersAccepted(true);
     EXPECT_FALSE(link().isPending(Request::PressingProgram));
-    emit form().parametersAccepted(false);
+    emit form().programLibrary().parametersAccepted(false);
     EXPECT_TRUE(link().isPending(Request::FiringProgram));
 }
 
@@ -112,7 +114,7 @@ TEST_F(TForm1FurnaceTest, thePortListShowsOnlyWhileTheOperatorIsToPickThePortHer
     EXPECT_EQ(list->itemText(1), "ttyUSB9");
 
     // A port that cannot be opened is logged and the list stays for another pick.
-    form().cmbSelPortChange(1);
+    form().furnaceControls().cmbSelPortChange(1);
     EXPECT_EQ(model.log.lines().front().substr(8), " Ошибка: порт ttyUSB9 открыть не удалось.");
     windows->refresh();
     EXPECT_TRUE(list->isVisible());

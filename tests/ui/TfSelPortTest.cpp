@@ -1,5 +1,6 @@
 #include "ui/TfSelPort.h"
 
+#include "FakeFurnaceFaces.h"
 #include "platform/SerialPortLister.h"
 #include "ui/PortDialogHost.h"
 
@@ -55,7 +56,7 @@ protected:
     }
 
     MessageCatalogue catalogue;
-    LinkSession session;
+    test::FakeFurnaceFaces furnace;
     std::vector<std::string> systemPorts{"ttyS0", "ttyUSB0"};
     std::atomic<int> listings{0};
     std::function<void()> whileListing;
@@ -66,17 +67,12 @@ protected:
         return systemPorts;
     }};
     std::vector<Language> switchedTo;
-    int countResets = 0;
     PortDialogHost host{[this] {
-        return std::make_unique<TfSelPort>(catalogue, session, lister,
-                                           TfSelPort::Hooks{[this](Language language) {
-                                                                switchedTo.push_back(language);
-                                                                catalogue.setLanguageIndex(
-                                                                    language);
-                                                            },
-                                                            [this] {
-                                                                ++countResets;
-                                                            }});
+        return std::make_unique<TfSelPort>(catalogue, furnace, furnace, lister,
+                                           [this](Language language) {
+                                               switchedTo.push_back(language);
+                                               catalogue.setLanguageIndex(language);
+                                           });
     }};
 };
 
@@ -104,7 +100,7 @@ TEST_F(TfSelPortTest, showsItsTextsAndTheLostLinkNoticeOnlyWhileReconnecting) {
     };
     for (const NoticeCase& c : cases) {
         catalogue.setLanguageIndex(c.language);
-        session.reconnecting = c.reconnecting;
+        furnace.lostLink = c.reconnecting;
         show([&](TfSelPort& dialog) {
             EXPECT_EQ(dialog.windowTitle().toStdString(), c.caption);
             EXPECT_EQ(child<QLabel>(dialog, "Label1")->text().toStdString(), c.prompt);
@@ -146,7 +142,7 @@ TEST_F(TfSelPortTest, fixedCaptionsAndHelpHintInBothLanguages) {
 }
 
 TEST_F(TfSelPortTest, okGivesTheChosenPortAndEndsTheReconnectingNotice) {
-    session.reconnecting = true;
+    furnace.lostLink = true;
     const PortChoice choice = show([&](TfSelPort& dialog) {
         waitForPorts(dialog);
         auto* ports = child<QComboBox>(dialog, "cmbSelPort");
@@ -156,20 +152,20 @@ TEST_F(TfSelPortTest, okGivesTheChosenPortAndEndsTheReconnectingNotice) {
     });
     EXPECT_EQ(choice.result, PortDialogResult::Ok);
     EXPECT_EQ(choice.port, "/dev/pts/7");
-    EXPECT_FALSE(session.reconnecting);
+    EXPECT_FALSE(furnace.lostLink);
     // The main console's list is filled alongside the dialog's.
-    EXPECT_EQ(session.portList, (std::vector<std::string>{"ttyS0", "ttyUSB0", "/dev/pts/7"}));
+    EXPECT_EQ(furnace.ports, (std::vector<std::string>{"ttyS0", "ttyUSB0", "/dev/pts/7"}));
 }
 
 TEST_F(TfSelPortTest, escapeCancelsAndKeepsTheReconnectingFlag) {
-    session.reconnecting = true;
+    furnace.lostLink = true;
     const PortChoice choice = show([](TfSelPort& dialog) {
         waitForPorts(dialog);
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     EXPECT_EQ(choice.result, PortDialogResult::Cancel);
     EXPECT_TRUE(choice.port.empty());
-    EXPECT_TRUE(session.reconnecting);
+    EXPECT_TRUE(furnace.lostLink);
 }
 
 TEST_F(TfSelPortTest, aSearchThatFoundTheFurnaceClosesTheDialogWithAbort) {
@@ -204,7 +200,7 @@ TEST_F(TfSelPortTest, theSearchButtonListsThePortsOffTheWindowThreadWithTheBusyP
     show([&](TfSelPort& dialog) {
         waitForPorts(dialog);
         const int before = listings;
-        countResets = 0;
+        furnace.listingsStarted = 0;
         whileListing = [&] {
             listedOn = QThread::currentThread();
             while (!release)
@@ -212,9 +208,9 @@ TEST_F(TfSelPortTest, theSearchButtonListsThePortsOffTheWindowThreadWithTheBusyP
         };
         child<QPushButton>(dialog, "btnSearch")->click();
         EXPECT_EQ(child<QComboBox>(dialog, "cmbSelPort")->count(), 0);
-        EXPECT_TRUE(session.portList.empty());
+        EXPECT_TRUE(furnace.ports.empty());
         EXPECT_FALSE(child<QPushButton>(dialog, "btnSelPort")->isEnabled());
-        EXPECT_EQ(countResets, 1);
+        EXPECT_EQ(furnace.listingsStarted, 1);
         // The window keeps answering while the listing hangs.
         int ticks = 0;
         QTimer ticker;

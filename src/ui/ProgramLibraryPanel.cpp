@@ -1,5 +1,5 @@
-// The standard console's program library: the mass and layer lists, the parameter fields and
-// the program files. The logic is the program model's; this file connects it to the controls.
+#include "ui/ProgramLibraryPanel.h"
+
 #include "console/FactoryLibraryFile.h"
 #include "core/texts/ProgramTexts.h"
 #include "platform/AppDataRoot.h"
@@ -10,10 +10,9 @@
 #include "ui/ProgramPanel.h"
 #include "ui/QtProgramFileDialogs.h"
 #include "ui/QtText.h"
-#include "ui/TForm1.h"
 
-#include <QAction>
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QTimer>
 #include <QToolButton>
 
@@ -21,24 +20,30 @@ namespace krn {
 
 namespace pt = texts::programs;
 
-namespace {
+ProgramLibraryPanel::ProgramLibraryPanel(ConsoleModel& model, OperatorDialogs& dialogs,
+                                         std::function<void()> click, QToolButton& startButton,
+                                         QWidget* parent)
+    : QWidget(parent)
+    , m_model(model)
+    , m_dialogs(dialogs)
+    , m_click(std::move(click))
+    , m_startButton(startButton) {
+    setObjectName("ProgramLibraryPanel");
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(10);
+    m_programPanel = new ProgramPanel(m_model.catalogue, this);
+    m_pages = new ParameterPages(m_model.catalogue, this);
+    row->addWidget(m_programPanel);
+    row->addWidget(m_pages, 1);
+    buildLibrary();
+}
 
-struct FileCommand {
-    const char* button;
-    const char* menuItem;
-    QKeyCombination keys;
-    void (TForm1::*handler)();
-};
+ProgramLibraryPanel::~ProgramLibraryPanel() {
+    m_model.library = {};
+}
 
-const FileCommand fileCommands[] = {
-    {"sbOpenFile", "mmOpen", Qt::CTRL | Qt::Key_O, &TForm1::sbOpenFileClick},
-    {"sbAddFile", "mmAdd", Qt::CTRL | Qt::Key_A, &TForm1::sbAddFileClick},
-    {"sbSaveFile", "mmSave", Qt::CTRL | Qt::Key_S, &TForm1::sbSaveFileClick},
-};
-
-} // namespace
-
-void TForm1::buildProgramLibrary() {
+void ProgramLibraryPanel::buildLibrary() {
     const LogSink log = [this](const std::string& line) {
         m_model.log.add(line);
     };
@@ -46,28 +51,22 @@ void TForm1::buildProgramLibrary() {
     m_programFiles = std::make_unique<ProgramFiles>(m_model.programs, m_model.programSettings,
                                                     m_model.catalogue, log);
     m_qtFileDialogs = std::make_unique<QtProgramFileDialogs>(
-        m_model.catalogue, this, factoryLibraryFile().parent_path(), m_model.paths.root);
+        m_model.catalogue, window(), factoryLibraryFile().parent_path(), m_model.paths.root);
     m_fileDialogs = m_qtFileDialogs.get();
 
     // A list choice clicks first, as every console button does.
     connect(m_programPanel, &ProgramPanel::massChosen, this, [this](int mass) {
-        BeepOnClick();
+        m_click();
         lbNamesClick(mass);
     });
     connect(m_programPanel, &ProgramPanel::layerChosen, this, [this](int layer) {
-        BeepOnClick();
+        m_click();
         lbLayersClick(layer);
     });
     connect(m_pages, &ParameterPages::fieldEdited, this,
             [this](bool pressing, std::size_t n) { pressing ? Edit21Change(n) : Edit1Change(n); });
     connect(m_pages, &ParameterPages::fieldLeft, this,
             [this](bool pressing) { pressing ? Edit21Exit() : Edit1Exit(); });
-    for (const FileCommand& command : fileCommands) {
-        connect(m_speedButtons.value(command.button), &QToolButton::clicked, this, command.handler);
-        QAction* item = m_menuItems.value(command.menuItem);
-        item->setShortcut(QKeySequence(command.keys));
-        connect(item, &QAction::triggered, this, command.handler);
-    }
     m_model.library.isModified = [this] {
         return m_model.programs.programModified();
     };
@@ -76,18 +75,25 @@ void TForm1::buildProgramLibrary() {
     };
 }
 
-std::filesystem::path TForm1::factoryLibraryFile() const {
+std::filesystem::path ProgramLibraryPanel::factoryLibraryFile() const {
     return findFactoryLibraryFile(m_model.paths.root,
                                   toPath(QCoreApplication::applicationDirPath()));
 }
 
-void TForm1::setProgramFileDialogs(ProgramFileDialogs& dialogs) {
+void ProgramLibraryPanel::setProgramFileDialogs(ProgramFileDialogs& dialogs) {
     m_fileDialogs = &dialogs;
+}
+
+void ProgramLibraryPanel::relabel() {
+    m_pages->relabel();
+    m_pages->relabelCaptions();
+    m_programPanel->relabel();
+    relabelLayer();
 }
 
 // The texts that carry the language but are not captions: the factory marks' hints and the
 // vacuum unit of the shown layer.
-void TForm1::relabelProgramLibrary() {
+void ProgramLibraryPanel::relabelLayer() {
     if (!m_model.programs.layerSelected())
         return;
     const ParameterView view = m_paramEditor->view();
@@ -96,7 +102,7 @@ void TForm1::relabelProgramLibrary() {
         m_pages->setVacuumUnit(view.vacuumUnit);
 }
 
-void TForm1::showLibrary() {
+void ProgramLibraryPanel::showLibrary() {
     const ProgramModel& programs = m_model.programs;
     m_programPanel->showMasses(programs.massList(), programs.selectedMass());
     m_programPanel->showLayers(programs.layerList(), programs.selectedLayer());
@@ -106,9 +112,9 @@ void TForm1::showLibrary() {
         m_pages->showNoLayer();
 }
 
-void TForm1::lbNamesClick(int mass) {
+void ProgramLibraryPanel::lbNamesClick(int mass) {
     m_model.programs.lbNamesClick(mass);
-    m_speedButtons.value("sbStartPrg")->setEnabled(false);
+    m_startButton.setEnabled(false);
     showLibrary();
     if (m_model.programs.selectedMass() >= 0) {
         m_programPanel->setListFocus(ListFocus::Masses);
@@ -117,7 +123,7 @@ void TForm1::lbNamesClick(int mass) {
     emit currentLayerChanged();
 }
 
-void TForm1::lbLayersClick(int layer) {
+void ProgramLibraryPanel::lbLayersClick(int layer) {
     if (!m_model.programs.lbLayersClick(layer))
         return;
     m_programPanel->setListFocus(ListFocus::Layers);
@@ -125,7 +131,7 @@ void TForm1::lbLayersClick(int layer) {
     emit currentLayerChanged();
 }
 
-void TForm1::Edit1Change(std::size_t parameter) {
+void ProgramLibraryPanel::Edit1Change(std::size_t parameter) {
     const FiringChange change = m_paramEditor->Edit1Change(parameter, m_pages->firingTexts());
     if (!change.applied)
         return;
@@ -141,7 +147,7 @@ void TForm1::Edit1Change(std::size_t parameter) {
     }
 }
 
-void TForm1::Edit21Change(std::size_t parameter) {
+void ProgramLibraryPanel::Edit21Change(std::size_t parameter) {
     const auto texts = m_pages->pressingTexts();
     const PressingChange change = m_paramEditor->Edit21Change(parameter, texts.at(parameter));
     if (!change.applied)
@@ -150,7 +156,7 @@ void TForm1::Edit21Change(std::size_t parameter) {
     emit currentLayerChanged();
 }
 
-void TForm1::Edit1Exit() {
+void ProgramLibraryPanel::Edit1Exit() {
     if (m_refocusPending)
         return;
     if (const auto failure = ParameterEditor::Edit1Exit(m_pages->firingTexts())) {
@@ -161,7 +167,7 @@ void TForm1::Edit1Exit() {
     emit parametersAccepted(false);
 }
 
-void TForm1::Edit21Exit() {
+void ProgramLibraryPanel::Edit21Exit() {
     if (m_refocusPending)
         return;
     if (const auto failure = ParameterEditor::Edit21Exit(m_pages->pressingTexts())) {
@@ -173,7 +179,8 @@ void TForm1::Edit21Exit() {
 }
 
 // The focus is moving when the test runs; the failed field takes it back once that move is over.
-void TForm1::refocusAfterFailedTest(bool pressing, std::size_t parameter, bool timeFormat) {
+void ProgramLibraryPanel::refocusAfterFailedTest(bool pressing, std::size_t parameter,
+                                                 bool timeFormat) {
     m_refocusPending = true;
     QTimer::singleShot(0, this, [this, pressing, parameter, timeFormat] {
         m_pages->focusField(pressing, parameter);
@@ -183,22 +190,22 @@ void TForm1::refocusAfterFailedTest(bool pressing, std::size_t parameter, bool t
     });
 }
 
-void TForm1::warnTimeFormat() {
+void ProgramLibraryPanel::warnTimeFormat() {
     m_dialogs.show({m_model.catalogue.str(pt::kAttention),
                     m_model.catalogue.str(pt::kWrongTimeFormat), DialogIcon::Warning,
                     DialogButtons::Ok, DialogAnswer::Ok});
 }
 
-void TForm1::showFileError(const std::string& text) {
+void ProgramLibraryPanel::showFileError(const std::string& text) {
     m_dialogs.show({m_model.catalogue.str(pt::kSaveFailedCaption), text, DialogIcon::Stop,
                     DialogButtons::Ok, DialogAnswer::Ok});
 }
 
-void TForm1::OpenFactoryMass() {
+void ProgramLibraryPanel::OpenFactoryMass() {
     m_programFiles->OpenFactoryMass(factoryLibraryFile());
 }
 
-void TForm1::showOpened(const OpenOutcome& outcome) {
+void ProgramLibraryPanel::showOpened(const OpenOutcome& outcome) {
     const ProgramModel& programs = m_model.programs;
     m_programPanel->setListFocus(programs.layerSelected() ? ListFocus::Layers : ListFocus::Masses);
     showLibrary();
@@ -207,20 +214,20 @@ void TForm1::showOpened(const OpenOutcome& outcome) {
         showFileError(outcome.error);
 }
 
-void TForm1::AutoOpenFileMass(const std::filesystem::path& file) {
+void ProgramLibraryPanel::AutoOpenFileMass(const std::filesystem::path& file) {
     showOpened(m_programFiles->AutoOpenFileMass(file));
 }
 
-void TForm1::OpenFileMassMode(int mode) {
+void ProgramLibraryPanel::OpenFileMassMode(int mode) {
     if (const auto outcome = m_programFiles->OpenFileMassMode(mode, *m_fileDialogs))
         showOpened(*outcome);
 }
 
-void TForm1::sbOpenFileClick() {
+void ProgramLibraryPanel::sbOpenFileClick() {
     OpenFileMassMode(1);
 }
 
-void TForm1::sbAddFileClick() {
+void ProgramLibraryPanel::sbAddFileClick() {
     const auto outcome = m_programFiles->sbAddFileClick(*m_fileDialogs);
     if (!outcome)
         return;
@@ -230,7 +237,7 @@ void TForm1::sbAddFileClick() {
 }
 
 // A save that failed is told to the operator; the library stays marked as changed.
-void TForm1::sbSaveFileClick() {
+void ProgramLibraryPanel::sbSaveFileClick() {
     const auto outcome = m_programFiles->sbSaveFileClick(*m_fileDialogs);
     if (outcome && !outcome->error.empty())
         showFileError(outcome->error);

@@ -1,0 +1,43 @@
+// The furnace's side of FurnaceActions: each action on the part of the furnace that does it.
+#include "run/Furnace.h"
+
+namespace krn {
+
+void Furnace::mmPortClick() {
+    m_manualSelection.mmPortClick(true);
+}
+
+void Furnace::openChosenPort(const std::string& port) {
+    m_search.cancel();
+    m_opener.openComPort(port);
+}
+
+void Furnace::portListingStarted() {
+    m_session.portList.clear();
+    m_poll.resetSearchCounts();
+}
+
+void Furnace::portsListed(const std::vector<std::string>& ports) {
+    m_session.portList = ports;
+}
+
+void Furnace::enterNightMode() {
+    raise(Request::CloseChamber);
+    raise(Request::NightMode);
+}
+
+void Furnace::readSettings() {
+    raise(Request::Identify);
+    raise(Request::ReadParameters);
+}
+
+void Furnace::setPairedSerialNumber(std::uint32_t serialNumber) {
+    m_search.setPairedSerialNumber(serialNumber);
+}
+
+void Furnace::parametersAccepted(bool pressingPage) {
+    if (const auto request = editedProgramRequest(m_run, pressingPage))
+        raise(*request);
+}
+
+} // namespace krn

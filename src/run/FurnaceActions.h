@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace krn {
+
+// What an operator can make one furnace do: the manual buttons, the send button, the choice of
+// its port, night mode, pairing and fresh settings. Each raises its requests on the furnace's
+// link, which sends them as soon as it is free.
+class FurnaceActions {
+public:
+    virtual ~FurnaceActions() = default;
+
+    virtual void sbChamberOpenClick() = 0;
+    virtual void sbChamberCloseClick() = 0;
+    virtual void sbTemperatureClick() = 0; // `sbMnlHeat`
+    virtual void sbPressureClick() = 0;    // `sbMnlPump`
+    virtual void sbRstClick() = 0;
+    // Transfers the program library to the controller.
+    virtual void btnSendClick() = 0;
+
+    // "Выбор порта": the port dialog, after the log line.
+    virtual void mmPortClick() = 0;
+    // The operator picked a port from the console's own list: a search still trying ports
+    // ends, so it cannot take the port over.
+    virtual void openChosenPort(const std::string& port) = 0;
+    // The port dialog lists the ports afresh: the poll cycle's counts towards a search start
+    // again and the list is empty until the ports arrive.
+    virtual void portListingStarted() = 0;
+    virtual void portsListed(const std::vector<std::string>& ports) = 0;
+    // The operator chose a port in the dialog: its lost-link notice has been seen.
+    virtual void dialogPortChosen() = 0;
+
+    // Yes to night mode: the chamber closes, then the furnace goes to night mode.
+    virtual void enterNightMode() = 0;
+    // The settings windows work on fresh values: identity and parameter block, as a new link.
+    virtual void readSettings() = 0;
+    // The operator paired the console with another furnace (0: any furnace).
+    virtual void setPairedSerialNumber(std::uint32_t serialNumber) = 0;
+    // A page of parameters passed its range test: the running program of that kind follows it.
+    virtual void parametersAccepted(bool pressingPage) = 0;
+
+protected:
+    FurnaceActions() = default;
+    FurnaceActions(const FurnaceActions&) = default;
+    FurnaceActions& operator=(const FurnaceActions&) = default;
+};
+
+} // namespace krn

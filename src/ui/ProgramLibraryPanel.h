@@ -1,0 +1,91 @@
+#pragma once
+
+#include "console/ConsoleModel.h"
+#include "core/OperatorDialogs.h"
+
+#include <QWidget>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QToolButton;
+
+namespace krn {
+
+struct OpenOutcome;
+class ParameterEditor;
+class ParameterPages;
+class ProgramFileDialogs;
+class ProgramFiles;
+class ProgramPanel;
+class QtProgramFileDialogs;
+
+// The standard console's upper panel, the program library: the mass and layer lists
+// (ProgramPanel) beside the parameter pages, and the program files. The logic is the program
+// model's; this panel connects it to the controls.
+class ProgramLibraryPanel : public QWidget {
+    Q_OBJECT
+public:
+    // `click`: the console's click, before a list choice acts; `startButton` is disabled when
+    // another mass is chosen.
+    ProgramLibraryPanel(ConsoleModel& model, OperatorDialogs& dialogs, std::function<void()> click,
+                        QToolButton& startButton, QWidget* parent = nullptr);
+    // The model outlives the panel: its library hooks must not call into it afterwards.
+    ~ProgramLibraryPanel() override;
+
+    void relabel();
+
+    void lbNamesClick(int mass);
+    void lbLayersClick(int layer);
+    void Edit1Change(std::size_t parameter);
+    void Edit21Change(std::size_t parameter);
+    void Edit1Exit();
+    void Edit21Exit();
+    void OpenFactoryMass();
+    void AutoOpenFileMass(const std::filesystem::path& file);
+    void OpenFileMassMode(int mode);
+    void sbOpenFileClick();
+    void sbAddFileClick();
+    void sbSaveFileClick();
+    // Where the open, add and save commands get their files (the Qt file dialogs by default).
+    void setProgramFileDialogs(ProgramFileDialogs& dialogs);
+
+    ProgramPanel& programPanel() const { return *m_programPanel; }
+    ParameterPages& parameterPages() const { return *m_pages; }
+
+signals:
+    // Another layer was chosen (or none), or the chosen layer's values changed: the graph
+    // draws the planned profile again.
+    void currentLayerChanged();
+    // Every field of the shown page passed the range test on leaving a field: when a program
+    // of that kind runs, the furnace gets the edited layer again without a new start.
+    void parametersAccepted(bool pressing);
+
+private:
+    void buildLibrary();
+    void relabelLayer();
+    std::filesystem::path factoryLibraryFile() const;
+    void showLibrary();
+    void showOpened(const OpenOutcome& outcome);
+    void showFileError(const std::string& text);
+    void warnTimeFormat();
+    void refocusAfterFailedTest(bool pressing, std::size_t parameter, bool timeFormat);
+
+    ConsoleModel& m_model;
+    OperatorDialogs& m_dialogs;
+    std::function<void()> m_click;
+    QToolButton& m_startButton;
+    ProgramPanel* m_programPanel = nullptr;
+    ParameterPages* m_pages = nullptr;
+    std::unique_ptr<ParameterEditor> m_paramEditor;
+    std::unique_ptr<ProgramFiles> m_programFiles;
+    std::unique_ptr<QtProgramFileDialogs> m_qtFileDialogs;
+    ProgramFileDialogs* m_fileDialogs = nullptr;
+    // A field that failed the range test gets the focus back once the focus change is over;
+    // leaving other fields meanwhile runs no test.
+    bool m_refocusPending = false;
+};
+
+} // namespace krn
