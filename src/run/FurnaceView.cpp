@@ -8,6 +8,10 @@ bool Furnace::sendEnabled() const {
 }
 
 void Furnace::watchSendEnabled(std::function<void()> watcher) {
+    if (!watcher) {
+        m_programming.setOnSendEnabledChanged({});
+        return;
+    }
     m_programming.setOnSendEnabledChanged([watcher = std::move(watcher)](bool) { watcher(); });
 }
 

@@ -37,7 +37,7 @@ public:
 
     // The send button waits for a running transfer and is locked while a program runs.
     virtual bool sendEnabled() const = 0;
-    // Called when the transfer lets the send button go or takes it.
+    // Called when the transfer lets the send button go or takes it; none: nobody watches.
     virtual void watchSendEnabled(std::function<void()> watcher) = 0;
 
 protected:

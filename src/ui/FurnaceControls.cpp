@@ -58,6 +58,10 @@ FurnaceControls::FurnaceControls(const MessageCatalogue& catalogue, MessageLog& 
     connectControls();
 }
 
+FurnaceControls::~FurnaceControls() {
+    m_view.watchSendEnabled({});
+}
+
 void FurnaceControls::connectControls() {
     const auto on = [this](QToolButton* button, void (FurnaceControls::*handler)()) {
         connect(button, &QToolButton::clicked, this, handler);

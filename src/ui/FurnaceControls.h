@@ -42,6 +42,8 @@ public:
 
     FurnaceControls(const MessageCatalogue& catalogue, MessageLog& log, FurnaceActions& furnace,
                     FurnaceView& view, const Controls& controls, QWidget* parent = nullptr);
+    // The furnace outlives the controls: it must not call into them afterwards.
+    ~FurnaceControls() override;
 
     void relabel();
 
