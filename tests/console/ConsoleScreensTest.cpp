@@ -1,6 +1,6 @@
 #include "console/ConsoleScreens.h"
 
-#include "support/FakeClock.h"
+#include "support/fakes/FakeClock.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
