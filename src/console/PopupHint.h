@@ -4,39 +4,33 @@
 
 namespace krn {
 
-// The quick console's pop-up hint, shown for three poll ticks after a handler asks for it.
+// The quick console's pop-up hint, shown for the three poll ticks completed after a handler asks
+// for it. It reads the poll cycle's count of completed ticks and keeps no tick of its own.
 class PopupHint {
 public:
-    static constexpr std::uint8_t shownTicks = 3;
+    static constexpr std::uint64_t shownTicks = 3;
 
-    // Shows hint `number` from the next tick on, for three ticks.
-    void request(std::uint8_t number) {
+    // Shows hint `number` from the next completed tick on, for three ticks.
+    void request(std::uint8_t number, std::uint64_t ticksNow) {
         m_number = number;
-        m_ticks = 0;
-        m_requested = true;
+        m_firstTick = ticksNow + 1;
+        m_lastTick = ticksNow + shownTicks;
     }
     // Withdraws the hint; the panel goes on the next tick.
-    void withdraw() { m_requested = false; }
-
-    // One poll tick.
-    void tick() {
-        if (m_requested && ++m_ticks <= shownTicks) {
-            m_visible = true;
-            return;
-        }
-        m_requested = false;
-        m_ticks = 0;
-        m_visible = false;
+    void withdraw(std::uint64_t ticksNow) {
+        if (ticksNow < m_lastTick)
+            m_lastTick = ticksNow;
     }
 
-    bool visible() const { return m_visible; }
+    bool visible(std::uint64_t ticksNow) const {
+        return ticksNow >= m_firstTick && ticksNow <= m_lastTick;
+    }
     std::uint8_t number() const { return m_number; }
 
 private:
     std::uint8_t m_number = 0;
-    std::uint8_t m_ticks = 0;
-    bool m_requested = false;
-    bool m_visible = false;
+    std::uint64_t m_firstTick = 1;
+    std::uint64_t m_lastTick = 0;
 };
 
 } // namespace krn

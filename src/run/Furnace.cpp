@@ -10,7 +10,7 @@ Furnace::Furnace(const FurnaceParts& parts, const FurnaceIo& io)
                parts.log, parts.catalogue)
     , m_manualSelection(parts.portDialog, m_opener, m_search, m_session, parts.log, parts.catalogue)
     , m_poll({m_link, m_session, m_opener, m_search, m_manualSelection, parts.portDialog,
-              io.pollTimer, parts.power, m_operation, parts.log, parts.catalogue})
+              io.pollTimer, parts.power, m_handOver, parts.log, parts.catalogue})
     , m_runControl(m_link, m_run, m_operation, parts.log, parts.catalogue)
     , m_reactions({m_link, m_run, m_runControl, m_operation, m_backgrounds, parts.dialogs,
                    parts.sound, parts.log, parts.catalogue, parts.windows, parts.report,

@@ -8,6 +8,7 @@
 #include "core/PowerGuard.h"
 #include "core/SoundPlayer.h"
 #include "core/Timer.h"
+#include "core/TraceLog.h"
 #include "link/programming/ProgrammingSession.h"
 #include "link/supervision/FurnaceSearch.h"
 #include "link/supervision/HidDeviceAccess.h"
@@ -22,6 +23,7 @@
 #include "link/wire/ByteSink.h"
 #include "link/wire/FurnaceLink.h"
 #include "link/wire/LinkObserver.h"
+#include "link/wire/LinkPhase.h"
 #include "link/wire/RequestNotifier.h"
 #include "programs/ProgramLibrary.h"
 #include "run/EditedProgram.h"
@@ -34,6 +36,7 @@
 #include "run/PressingFlaskNotice.h"
 #include "run/RunControl.h"
 #include "run/RunState.h"
+#include "service/ServiceHandOver.h"
 #include "service/ServiceOperation.h"
 
 #include <cstdint>
@@ -65,6 +68,11 @@ public:
 
     // The link's driver, told of requests raised outside a reply so that it sends them now.
     void setRequestNotifier(RequestNotifier* notifier) { m_notifier = notifier; }
+    // The link's phase changes go to one observer and, when tracing, to the trace.
+    void setLinkPhaseObserver(LinkPhaseObserver* observer) {
+        m_link.phases().setObserver(observer);
+    }
+    void setTrace(TraceLog* trace) { m_link.phases().setTrace(trace); }
 
     // The console's first search for the furnace (HID first, then every serial port) with the
     // paired serial number (0: any furnace); polling starts when it ends.
@@ -82,6 +90,7 @@ public:
     FurnaceLink& link() { return m_link; }
     const FurnaceLink& link() const { return m_link; }
     const FurnaceStatus& status() const override { return m_link.status(); }
+    LinkPhase linkPhase() const { return m_link.phase(); }
     LinkSession& session() { return m_session; }
     const LinkSession& session() const { return m_session; }
     PortOpener& opener() { return m_opener; }
@@ -90,6 +99,7 @@ public:
     PollCycle& poll() { return m_poll; }
     const PollCycle& poll() const { return m_poll; }
     ServiceOperation& operation() { return m_operation; }
+    ServiceHandOver& handOver() { return m_handOver; }
     RunState& run() { return m_run; }
     const RunState& run() const override { return m_run; }
     RunControl& runControl() { return m_runControl; }
@@ -144,6 +154,7 @@ private:
     FurnaceSearch m_search;
     ManualPortSelection m_manualSelection;
     ServiceOperation m_operation;
+    ServiceHandOver m_handOver{m_link, m_operation};
     PollCycle m_poll;
     RunState m_run;
     ConsoleBackgrounds m_backgrounds;

@@ -14,6 +14,7 @@
 #include "run/PressingFlaskNotice.h"
 #include "run/RunControl.h"
 #include "run/RunState.h"
+#include "service/ServiceHandOver.h"
 #include "service/ServiceOperation.h"
 #include "support/TempFolder.h"
 #include "support/fakes/FakeByteSink.h"
@@ -136,7 +137,8 @@ protected:
                          portDialog, searchTimer, log,     catalogue};
     ManualPortSelection manual{portDialog, opener, search, session, log, catalogue};
     ServiceOperation operation;
-    PollCycle poll{{link, session, opener, search, manual, portDialog, pollTimer, power, operation,
+    ServiceHandOver handOver{link, operation};
+    PollCycle poll{{link, session, opener, search, manual, portDialog, pollTimer, power, handOver,
                     log, catalogue}};
     RunState run;
     ConsoleBackgrounds backgrounds;

@@ -37,6 +37,7 @@ void FurnaceSearch::SearchFurnacePort() {
     m_stage = Stage::Running;
     m_replyMissing = m_link.awaitingReply();
     m_opener.closeLink(LinkCloser::Line::Silent);
+    m_link.phases().enterPhase(LinkPhase::Searching, "a search began");
     SearchHID();
 }
 
@@ -138,6 +139,8 @@ void FurnaceSearch::found() {
 void FurnaceSearch::finish(const SearchOutcome& outcome) {
     m_wait.stop();
     m_stage = Stage::Idle;
+    if (m_link.phase() == LinkPhase::Searching)
+        m_link.phases().enterPhase(LinkPhase::Closed, "no port to try");
     if (m_listener)
         m_listener->searchFinished(outcome);
 }

@@ -20,8 +20,6 @@ constexpr std::array<Request, 7> statusReads{
     Request::ReadSupportTemperature,
 };
 
-constexpr std::array<Request, 2> officeReads{Request::Ambient, Request::Adc};
-
 constexpr std::array<Request, 6> transferRequests{
     Request::MassNameChunk, Request::LayerNameChunk, Request::OldBlockAChunk,
     Request::LayerRecord,   Request::OldBlockBChunk, Request::OldLayerRecord,
@@ -59,8 +57,8 @@ void PollCycle::missedTick() {
     link.giveUpOnReply();
     link.raise(Request::Status);
     notifyRequests();
-    m_linkLost = true;
-    m_noFurnaceShown = true;
+    if (link.phase() == LinkPhase::Polling)
+        link.phases().enterPhase(LinkPhase::Lost, "a command went unanswered");
     link.markNoFurnace();
     if (++m_lostLinkTicks >= missesBeforeSearch) {
         m_lostLinkTicks = 0;
@@ -68,15 +66,16 @@ void PollCycle::missedTick() {
         startSearch(SearchCase::LostLink);
         return;
     }
-    m_popup.tick();
+    ++m_completedTicks;
 }
 
 void PollCycle::answeredTick() {
-    m_linkLost = false;
-    if (m_parts.link.isOpen()) {
+    FurnaceLink& link = m_parts.link;
+    if (link.isOpen()) {
         m_lostLinkTicks = 0;
         m_noPortTicks = 0;
-        m_noFurnaceShown = false;
+        if (link.phase() == LinkPhase::Lost)
+            link.phases().enterPhase(LinkPhase::Polling, "the furnace answers again");
     } else if (++m_noPortTicks > idleTicksBeforeSearch) {
         m_noPortTicks = 0;
         startSearch(SearchCase::NoPort);
@@ -91,19 +90,16 @@ void PollCycle::finishTick() {
     notifyRequests();
     if (m_modeWatcher)
         m_modeWatcher->reactToMode();
-    m_parts.operation.handOverTick();
+    m_parts.handOver.handOverTick();
     if (m_transfers)
         m_transfers->superviseTransfer();
-    m_popup.tick();
+    ++m_completedTicks;
 }
 
 void PollCycle::requestStatusReads() {
     for (Request read : statusReads)
         m_parts.link.raise(read);
-    if (!m_officeFormOpen)
-        return;
-    for (Request read : officeReads)
-        m_parts.link.raise(read);
+    m_parts.handOver.raiseTickReads();
 }
 
 void PollCycle::notifyRequests() {
@@ -145,7 +141,7 @@ void PollCycle::searchFinished(const SearchOutcome& outcome) {
     if (searchCase == SearchCase::NoPort)
         finishTick();
     else if (searchCase == SearchCase::LostLink)
-        m_popup.tick();
+        ++m_completedTicks;
 }
 
 void PollCycle::PultNotAnswer() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "console/PopupHint.h"
 #include "core/MessageCatalogue.h"
 #include "core/MessageLog.h"
 #include "core/PowerGuard.h"
@@ -9,12 +8,12 @@
 #include "link/supervision/LinkSession.h"
 #include "link/supervision/ManualPortSelection.h"
 #include "link/supervision/ModeWatcher.h"
+#include "link/supervision/PollTickHandOver.h"
 #include "link/supervision/PortDialog.h"
 #include "link/supervision/PortOpener.h"
 #include "link/supervision/TransferWatch.h"
 #include "link/wire/FurnaceLink.h"
 #include "link/wire/RequestNotifier.h"
-#include "service/ServiceOperation.h"
 
 #include <chrono>
 #include <cstdint>
@@ -32,7 +31,7 @@ struct PollCycleParts {
     PortDialog& dialog;
     Timer& pollTimer; // `Timer1`: repeats every 800 ms, restarted by every command sent
     PowerGuard& power;
-    ServiceOperation& operation;
+    PollTickHandOver& handOver; // the office reads and the followed operation
     MessageLog& log;
     const MessageCatalogue& catalogue;
 };
@@ -40,7 +39,8 @@ struct PollCycleParts {
 // The heartbeat of the link (`Timer1Timer`): on every tick it checks that the last command was
 // answered, counts the misses, gives the link up after 15 of them and searches for the furnace
 // (and every 16 ticks while no link is open), asks for the next status reads, lets the mode
-// watcher react to the furnace's mode and hands the tick to the followed operation.
+// watcher react to the furnace's mode and hands the tick over. A missed reply moves the link
+// from polling to lost, an answered tick back.
 //
 // The shell calls Timer1Timer() when the poll timer fires and restarts that timer on every command
 // sent, so a tick comes 800 ms after the last command. While a search runs the ticks are idle;
@@ -56,8 +56,6 @@ public:
     void setModeWatcher(ModeWatcher* watcher) { m_modeWatcher = watcher; }
     void setTransferWatch(TransferWatch* transfers) { m_transfers = transfers; }
     void setRequestNotifier(RequestNotifier* notifier) { m_notifier = notifier; }
-    // While the office parameters window is open every tick also reads its measurements.
-    void setOfficeFormOpen(bool open) { m_officeFormOpen = open; }
 
     // The console's first search; polling starts when it ends.
     void searchAtStartUp();
@@ -73,11 +71,8 @@ public:
     // Views.
     std::string packetErrorText() const; // "PacketERR=3,99", or "PacketERR=0"
     int missedReplies() const { return m_missedReplies; }
-    bool linkLost() const { return m_linkLost; }
-    // The quick console hides its state lines and says no furnace is connected.
-    bool noFurnaceShown() const { return m_noFurnaceShown; }
-    PopupHint& popup() { return m_popup; }
-    const PopupHint& popup() const { return m_popup; }
+    // Ticks completed so far, answered or missed (the quick console's pop-up hint counts them).
+    std::uint64_t completedTicks() const { return m_completedTicks; }
 
 private:
     enum class SearchCase : std::uint8_t { None, StartUp, LostLink, NoPort };
@@ -93,16 +88,14 @@ private:
     ModeWatcher* m_modeWatcher = nullptr;
     TransferWatch* m_transfers = nullptr;
     RequestNotifier* m_notifier = nullptr;
-    bool m_officeFormOpen = false;
 
     int m_missedReplies = 0;
     std::uint8_t m_lostCommand = 0;
     std::uint8_t m_lostLinkTicks = 0;
     std::uint8_t m_noPortTicks = 0;
-    bool m_linkLost = false;
-    bool m_noFurnaceShown = false;
+    std::uint64_t m_completedTicks = 0;
+    // Why the running search was started: its end goes on accordingly.
     SearchCase m_searchCase = SearchCase::None;
-    PopupHint m_popup;
 };
 
 } // namespace krn

@@ -23,16 +23,17 @@ FurnaceLink::FurnaceLink(ByteSink& sink, const Clock& clock, const MessageCatalo
 
 void FurnaceLink::linkOpened(LinkKind kind) {
     m_kind = kind;
-    m_open = true;
     m_receiver.reset();
     m_state.awaitingReply = false;
     m_state.hidReplyAwaited = false;
     m_holdUntil.reset();
+    m_phases.enterPhase(LinkPhase::Polling,
+                        kind == LinkKind::Hid ? "USB device opened" : "port opened");
 }
 
 void FurnaceLink::linkClosed() {
-    m_open = false;
     m_state.hidReplyAwaited = false;
+    m_phases.enterPhase(LinkPhase::Closed, "port closed");
 }
 
 std::uint8_t FurnaceLink::linkFlags() const {
@@ -56,7 +57,7 @@ bool FurnaceLink::holding() {
 }
 
 bool FurnaceLink::dispatch() {
-    if (!m_open || m_state.awaitingReply || holding())
+    if (!isOpen() || m_state.awaitingReply || holding())
         return false;
     std::optional<Request> next = m_state.requests.first();
     // A program transfer cannot be sent before the transfers are there to fill it.

@@ -8,6 +8,7 @@
 #include "link/wire/FurnaceStatus.h"
 #include "link/wire/FurnaceViews.h"
 #include "link/wire/LinkObserver.h"
+#include "link/wire/LinkPhase.h"
 #include "link/wire/LinkState.h"
 #include "link/wire/ProgrammingPayloadSource.h"
 #include "link/wire/ReplyDecoder.h"
@@ -33,11 +34,14 @@ public:
     // Without a source the program transfer requests are withdrawn unsent.
     void setProgrammingSource(ProgrammingPayloadSource* source) { m_programming = source; }
 
-    // The transport opened: the receiver starts afresh and no reply is awaited.
+    // The transport opened: the receiver starts afresh, no reply is awaited and the link polls.
     void linkOpened(LinkKind kind);
     // The transport closed: nothing is sent until it opens again.
     void linkClosed();
-    bool isOpen() const { return m_open; }
+    bool isOpen() const { return m_phases.linkOpen(); }
+    // Where the link is; the opening, the polling and the search move it on.
+    LinkPhase phase() const { return m_phases.phase(); }
+    LinkPhaseMachine& phases() { return m_phases; }
     LinkKind kind() const { return m_kind; }
 
     void raise(Request request) { m_state.requests.raise(request); }
@@ -91,7 +95,7 @@ private:
     FrameReceiver m_receiver;
     FurnaceStatus m_status;
     FurnacePanel m_panel = FurnacePanel::Empty;
-    bool m_open = false;
+    LinkPhaseMachine m_phases;
     LinkKind m_kind = LinkKind::Com;
     bool m_unknownModelShown = false;
     std::optional<std::chrono::steady_clock::time_point> m_holdUntil;

@@ -38,7 +38,7 @@ TEST_F(PollCycleTest, answeredTickAsksForTheStatusReadsInTheirOrder) {
 }
 
 TEST_F(PollCycleTest, officeWindowAddsItsMeasurementReads) {
-    poll.setOfficeFormOpen(true);
+    handOver.setOfficeFormOpen(true);
     ticks(1);
     furnace.received.clear();
     ticks(1);
@@ -55,12 +55,11 @@ TEST_F(PollCycleTest, furnaceThatStopsAnsweringIsCountedThenClosedAndSearchedAtT
         ticks(1);
         EXPECT_EQ(poll.packetErrorText(),
                   "PacketERR=" + std::to_string(miss) + "," + std::to_string(lost[miss - 1]));
-        EXPECT_TRUE(poll.linkLost());
+        EXPECT_EQ(link.phase(), LinkPhase::Lost);
         EXPECT_TRUE(link.isOpen()) << "closed after miss " << miss;
     }
     EXPECT_EQ(currentStatusText(link, Language::Russian), "Нет печи");
     EXPECT_EQ(currentStatusText(link, Language::English), "No furnace");
-    EXPECT_TRUE(poll.noFurnaceShown());
     EXPECT_EQ(logCount(" Установка порта соединения."), 0);
 
     ticks(1); // the 15th miss: the link is closed and searched for; COM1 stays silent
@@ -70,6 +69,7 @@ TEST_F(PollCycleTest, furnaceThatStopsAnsweringIsCountedThenClosedAndSearchedAtT
     EXPECT_EQ(logCount(" COM1 закрыт."), 1);
     EXPECT_EQ(logCount(" печь не найдена."), 1);
     EXPECT_FALSE(link.isOpen());
+    EXPECT_EQ(link.phase(), LinkPhase::Closed);
     EXPECT_TRUE(session.reconnecting); // the port dialog shows the lost link
     // the lost link is reported once and the operator asked for the port
     EXPECT_EQ(logCount(" Потеряна связь с КРН"), 1);
@@ -85,8 +85,7 @@ TEST_F(PollCycleTest, oneAnsweredTickResetsTheShownCountAndTheCountTowardsASearc
     ticks(1); // the command of the last missed tick is still lost
     ticks(1);
     EXPECT_EQ(poll.packetErrorText(), "PacketERR=0");
-    EXPECT_FALSE(poll.linkLost());
-    EXPECT_FALSE(poll.noFurnaceShown());
+    EXPECT_EQ(link.phase(), LinkPhase::Polling);
 
     silence();
     ticks(14);
@@ -129,21 +128,24 @@ TEST_F(PollCycleTest, lostProgramTransferStopsEveryTransfer) {
         EXPECT_EQ(std::find(heard.begin(), heard.end(), record), heard.end()) << record;
 }
 
-TEST_F(PollCycleTest, popUpHintShowsForThreeTicks) {
-    poll.popup().request(14);
-    const std::vector<bool> shown{true, true, true, false, false};
-    for (std::size_t tick = 0; tick < shown.size(); ++tick) {
-        ticks(1);
-        EXPECT_EQ(poll.popup().visible(), shown[tick]) << "tick " << tick + 1;
-    }
-    EXPECT_EQ(poll.popup().number(), 14);
-    // missed ticks count too
-    poll.popup().request(11);
+TEST_F(PollCycleTest, answeredAndMissedTicksAreCountedAsCompleted) {
+    const std::uint64_t before = poll.completedTicks();
+    ticks(2);
+    EXPECT_EQ(poll.completedTicks(), before + 2);
     silence();
     ticks(2);
-    EXPECT_TRUE(poll.popup().visible());
-    ticks(1);
-    EXPECT_FALSE(poll.popup().visible());
+    EXPECT_EQ(poll.completedTicks(), before + 5);
+}
+
+TEST_F(PollCycleTest, ticksWhileASearchRunsAreNotCounted) {
+    silence();
+    ticks(14);
+    const std::uint64_t before = poll.completedTicks();
+    ticks(1); // the 15th miss starts a search
+    EXPECT_EQ(poll.completedTicks(), before);
+    runFor(FurnaceSearch::probeWait);
+    // the lost link's search ends its tick
+    EXPECT_EQ(poll.completedTicks(), before + 1);
 }
 
 class NoPortTest : public test::Supervised {};

@@ -70,7 +70,7 @@ TEST_F(SupervisionSimulatorTest, anUnpluggedFurnaceIsGivenUpAndFoundAgainWhenPlu
     EXPECT_TRUE(link.isOpen());
     ticks(2);
     EXPECT_EQ(poll.packetErrorText(), "PacketERR=0");
-    EXPECT_FALSE(poll.noFurnaceShown());
+    EXPECT_EQ(link.phase(), LinkPhase::Polling);
     EXPECT_EQ(portDialog.execs, 1);
 }
 

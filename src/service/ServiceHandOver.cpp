@@ -1,0 +1,20 @@
+#include "service/ServiceHandOver.h"
+
+#include <array>
+
+namespace krn {
+
+namespace {
+
+constexpr std::array<Request, 2> officeReads{Request::Ambient, Request::Adc};
+
+} // namespace
+
+void ServiceHandOver::raiseTickReads() {
+    if (!m_officeFormOpen)
+        return;
+    for (Request read : officeReads)
+        m_link.raise(read);
+}
+
+} // namespace krn

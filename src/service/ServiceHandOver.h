@@ -1,0 +1,28 @@
+#pragma once
+
+#include "link/supervision/PollTickHandOver.h"
+#include "link/wire/FurnaceLink.h"
+#include "service/ServiceOperation.h"
+
+namespace krn {
+
+// The service side of every answered poll tick: while the office parameters window is open the
+// tick also reads its measurements, and the tick goes on to the followed operation.
+class ServiceHandOver final : public PollTickHandOver {
+public:
+    ServiceHandOver(FurnaceLink& link, ServiceOperation& operation)
+        : m_link(link)
+        , m_operation(operation) {}
+
+    void setOfficeFormOpen(bool open) { m_officeFormOpen = open; }
+
+    void raiseTickReads() override;
+    void handOverTick() override { m_operation.handOverTick(); }
+
+private:
+    FurnaceLink& m_link;
+    ServiceOperation& m_operation;
+    bool m_officeFormOpen = false;
+};
+
+} // namespace krn
