@@ -40,6 +40,7 @@ ConsoleComposition::ConsoleComposition(const Clock& clock,
     })
     , m_deviceWatcher(makeDeviceWatcher())
     , m_power(makePowerGuard(m_model.catalogue, [this] { return m_furnace.driver().isOpen(); }))
+    , m_trace(m_options.traceFile ? std::make_unique<TraceFile>(*m_options.traceFile) : nullptr)
     , m_furnace(
           {.clock = m_model.clock,
            .catalogue = m_model.catalogue,
@@ -54,6 +55,7 @@ ConsoleComposition::ConsoleComposition(const Clock& clock,
            .currentLayer = [this]() -> const ProgParam& { return m_model.programs.currentLayer(); },
            .nightSound = m_chime.path(),
            .deviceWatcher = m_deviceWatcher.get()}) {
+    m_furnace.furnace().setTrace(m_trace.get());
     QObject::connect(&m_simulator, &SimulatorProcess::ended, &m_furnace,
                      [this] { m_model.log.add(SimulatorProcess::endedText(m_model.catalogue)); });
 }

@@ -6,6 +6,7 @@
 #include "core/OperatorDialogs.h"
 #include "core/PowerGuard.h"
 #include "core/SoundPlayer.h"
+#include "core/TraceFile.h"
 #include "link/supervision/DeviceWatcher.h"
 #include "platform/FurnaceSession.h"
 #include "platform/SerialPortLister.h"
@@ -33,6 +34,8 @@ struct ConsoleOptions {
     QString simulatorProgram;
     // Options given to the simulator after the console's own (model, speed, faults).
     QStringList simulatorArguments;
+    // --trace: the developer's debug trace goes to this file; none: nothing is traced.
+    std::optional<std::filesystem::path> traceFile;
 };
 
 // The console, composed once: the model, the furnace with its platform services, the port
@@ -80,6 +83,7 @@ private:
     PortDialogHost m_portDialog;
     std::unique_ptr<DeviceWatcher> m_deviceWatcher;
     std::unique_ptr<PowerGuard> m_power;
+    std::unique_ptr<TraceFile> m_trace; // outlives the furnace that writes to it
     FurnaceSession m_furnace;
     SimulatorProcess m_simulator;
     std::unique_ptr<ConsoleWindows> m_windows;

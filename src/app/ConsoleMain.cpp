@@ -38,6 +38,8 @@ Options parseOptions(const QApplication& app) {
         "port", "Open this serial port at start-up; the furnace search tries it too.", "PATH");
     const QCommandLineOption simulate(
         "simulate", "Start the furnace simulator beside the console and find it.");
+    const QCommandLineOption trace(
+        "trace", "Write the debug trace (the link's phases) to this file.", "FILE");
     QCommandLineOption screenshot("screenshot", "Save a picture of the screen and quit.", "FILE");
     screenshot.setFlags(QCommandLineOption::HiddenFromHelp);
     QCommandLineOption screenshotWindow("screenshot-window",
@@ -50,8 +52,8 @@ Options parseOptions(const QApplication& app) {
         "screenshot-select", "Mass and layer to choose, and a field to tap: MASS,LAYER[,FIELD].",
         "LIST");
     screenshotSelect.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOptions(
-        {dataDir, port, simulate, screenshot, screenshotWindow, screenshotOpen, screenshotSelect});
+    parser.addOptions({dataDir, port, simulate, trace, screenshot, screenshotWindow, screenshotOpen,
+                       screenshotSelect});
     parser.process(app);
     Options options;
     if (parser.isSet(dataDir))
@@ -59,6 +61,8 @@ Options parseOptions(const QApplication& app) {
     if (parser.isSet(port))
         options.console.port = parser.value(port).toStdString();
     options.console.simulate = parser.isSet(simulate);
+    if (parser.isSet(trace))
+        options.console.traceFile = parser.value(trace).toStdU16String();
     options.screenshotFile = parser.value(screenshot);
     options.screenshotWindow = parser.value(screenshotWindow);
     options.screenshotOpen = parser.value(screenshotOpen);
