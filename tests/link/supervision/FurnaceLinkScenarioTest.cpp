@@ -1,0 +1,126 @@
+#include "link/wire/StatusText.h"
+#include "support/FurnaceSimRig.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace krn {
+namespace {
+
+using namespace std::chrono_literals;
+using test::Bytes;
+
+// The real furnace finds the simulated one behind COM1 through its link's pump and polls it.
+class FurnaceLinkScenarioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rig.startUp();
+        ASSERT_EQ(rig.furnace.linkPhase(), LinkPhase::Polling);
+        rig.ticks(2);
+    }
+
+    // The phases entered from now on.
+    void followPhases() { rig.phases.entered.clear(); }
+    const std::vector<LinkPhase>& phases() const { return rig.phases.entered; }
+    int logCount(const std::string& text) const {
+        int count = 0;
+        for (const std::string& line : rig.log.lines())
+            count += line.substr(timeOfDayLength) == text ? 1 : 0;
+        return count;
+    }
+
+    static constexpr std::size_t timeOfDayLength = 8; // "hh:mm:ss"
+
+    test::FurnaceSimRig rig;
+};
+
+TEST_F(FurnaceLinkScenarioTest, aPollRoundSendsTheStatusReadsInTheirOrder) {
+    rig.port.commands.clear();
+    rig.ticks(1);
+    EXPECT_EQ(rig.port.commands, (Bytes{15, 1, 56, 72, 4, 99, 3}));
+    EXPECT_EQ(rig.furnace.poll().packetErrorText(), "PacketERR=0");
+    EXPECT_EQ(currentStatusText(rig.furnace.link(), Language::English), "KRN 2.0 STUDIO v: 2.15");
+}
+
+TEST_F(FurnaceLinkScenarioTest, theOfficeWindowsReadsAreRaisedWithTheTicksStatusReads) {
+    rig.furnace.handOver().setOfficeFormOpen(true);
+    rig.ticks(1);
+    rig.port.commands.clear();
+    rig.ticks(1);
+    // raised before the tick's first command, they go out in the requests' order of precedence
+    EXPECT_EQ(rig.port.commands, (Bytes{15, 55, 57, 1, 56, 72, 4, 99, 3}));
+}
+
+TEST_F(FurnaceLinkScenarioTest, anUnpluggedFurnaceIsLostSearchedForAndFoundWhenPluggedBack) {
+    rig.portDialog.choice = {PortDialogResult::Cancel, {}};
+    followPhases();
+    rig.simulator.unplug();
+    rig.ticks(2);
+    EXPECT_EQ(rig.furnace.linkPhase(), LinkPhase::Lost);
+    rig.ticks(14);
+    rig.runFor(FurnaceSearch::probeWait);
+    EXPECT_EQ(rig.furnace.linkPhase(), LinkPhase::Closed);
+    EXPECT_EQ(logCount(" Потеряна связь с КРН"), 1);
+
+    rig.simulator.replug();
+    rig.ticks(17);
+    rig.runFor(FurnaceSearch::probeWait);
+
+    EXPECT_EQ(rig.furnace.linkPhase(), LinkPhase::Polling);
+    // lost, closed for the search, a probe of COM1 left unanswered; then the next search
+    // finds the furnace
+    EXPECT_EQ(phases(),
+              (std::vector<LinkPhase>{LinkPhase::Polling, LinkPhase::Lost, LinkPhase::Closed,
+                                      LinkPhase::Searching, LinkPhase::Opening, LinkPhase::Polling,
+                                      LinkPhase::Closed, LinkPhase::Searching, LinkPhase::Opening,
+                                      LinkPhase::Polling}));
+    rig.ticks(2);
+    EXPECT_EQ(rig.furnace.poll().packetErrorText(), "PacketERR=0");
+}
+
+TEST_F(FurnaceLinkScenarioTest, aPulledPortBreaksTheLinkWhichIsClosedWithItsLine) {
+    followPhases();
+    rig.port.pull();
+    EXPECT_EQ(phases(),
+              (std::vector<LinkPhase>{LinkPhase::Polling, LinkPhase::Broken, LinkPhase::Closed}));
+    EXPECT_EQ(logCount(" COM1 закрыт."), 1);
+    EXPECT_EQ(currentStatusText(rig.furnace.link(), Language::English), "No furnace");
+
+    rig.port.present = true;
+    rig.ticks(17);
+    rig.runFor(FurnaceSearch::probeWait);
+    EXPECT_EQ(rig.furnace.linkPhase(), LinkPhase::Polling);
+}
+
+TEST_F(FurnaceLinkScenarioTest, everyPhaseChangeIsOneTraceLineNamingBothPhases) {
+    rig.portDialog.choice = {PortDialogResult::Cancel, {}};
+    rig.simulator.unplug();
+    rig.ticks(16);
+    rig.runFor(FurnaceSearch::probeWait);
+    rig.simulator.replug();
+    rig.ticks(17);
+    rig.runFor(FurnaceSearch::probeWait);
+    rig.port.pull();
+    rig.port.present = true;
+    rig.ticks(17);
+    rig.runFor(FurnaceSearch::probeWait);
+
+    const std::vector<LinkPhase>& entered = phases();
+    ASSERT_EQ(rig.trace.lines.size() + 1, entered.size());
+    for (std::size_t i = 0; i < rig.trace.lines.size(); ++i) {
+        const std::string expected = "link: " + std::string(linkPhaseName(entered[i])) + " -> " +
+                                     std::string(linkPhaseName(entered[i + 1])) + " (";
+        EXPECT_EQ(rig.trace.lines[i].substr(0, expected.size()), expected) << "line " << i;
+    }
+    EXPECT_EQ(rig.trace.lines.front(), "link: closed -> searching (a search began)");
+    for (LinkPhase phase : {LinkPhase::Closed, LinkPhase::Searching, LinkPhase::Opening,
+                            LinkPhase::Polling, LinkPhase::Lost, LinkPhase::Broken})
+        EXPECT_NE(std::find(entered.begin(), entered.end(), phase), entered.end())
+            << linkPhaseName(phase);
+    // nothing of the trace reaches the operator's log
+    for (const std::string& line : rig.log.lines())
+        EXPECT_EQ(line.find("link: "), std::string::npos) << line;
+}
+
+} // namespace
+} // namespace krn
