@@ -1,15 +1,153 @@
 #include "link/wire/StatusText.h"
-#include "sim/FurnaceSimulator.h"
+#include "support/FurnaceSimRig.h"
 #include "support/SupervisionFixture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace krn {
 namespace {
 
 using namespace std::chrono_literals;
+using test::Bytes;
 
-// The in-process simulator behind a port, its time running with the console's clock.
+// The real furnace against the simulated one behind COM1, found at start-up and polled.
+class SupervisionSimulatorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rig.startUp();
+        ASSERT_TRUE(link().isOpen());
+        rig.ticks(2);
+    }
+
+    const FurnaceLink& link() const { return rig.furnace.link(); }
+    // The phases entered from now on.
+    void followPhases() { rig.phases.entered.clear(); }
+    const std::vector<LinkPhase>& phases() const { return rig.phases.entered; }
+    sim::ControllerMode simMode() const { return rig.simulator.snapshot().mode; }
+    int logCount(const std::string& text) const {
+        int count = 0;
+        for (const std::string& line : rig.log.lines())
+            count += line.substr(timeOfDayLength) == text ? 1 : 0;
+        return count;
+    }
+
+    static constexpr std::size_t timeOfDayLength = 8; // "hh:mm:ss"
+
+    test::FurnaceSimRig rig;
+};
+
+TEST_F(SupervisionSimulatorTest, theSimulatedFurnaceIsIdentifiedAndPolled) {
+    EXPECT_EQ(currentStatusText(link(), Language::English), "KRN 2.0 STUDIO v: 2.15");
+    EXPECT_EQ(link().status().serialNumber, 230417u);
+    EXPECT_TRUE(link().status().modeReceived);
+    EXPECT_EQ(rig.furnace.poll().packetErrorText(), "PacketERR=0");
+}
+
+TEST_F(SupervisionSimulatorTest, aPollRoundSendsTheStatusReadsInTheirOrder) {
+    rig.port.commands.clear();
+    rig.ticks(1);
+    EXPECT_EQ(rig.port.commands, (Bytes{15, 1, 56, 72, 4, 99, 3}));
+}
+
+TEST_F(SupervisionSimulatorTest, theOfficeWindowsReadsAreRaisedWithTheTicksStatusReads) {
+    rig.furnace.handOver().setOfficeFormOpen(true);
+    rig.ticks(1);
+    rig.port.commands.clear();
+    rig.ticks(1);
+    // raised before the tick's first command, they go out in the requests' order of precedence
+    EXPECT_EQ(rig.port.commands, (Bytes{15, 55, 57, 1, 56, 72, 4, 99, 3}));
+}
+
+TEST_F(SupervisionSimulatorTest, anUnpluggedFurnaceIsGivenUpAndFoundAgainWhenPluggedBack) {
+    rig.portDialog.choice = {PortDialogResult::Cancel, {}};
+    followPhases();
+    rig.simulator.unplug();
+    rig.ticks(2);
+    EXPECT_EQ(rig.furnace.linkPhase(), LinkPhase::Lost);
+    rig.ticks(14);
+    rig.runFor(FurnaceSearch::probeWait);
+    EXPECT_FALSE(link().isOpen());
+    EXPECT_EQ(rig.furnace.linkPhase(), LinkPhase::Closed);
+    EXPECT_EQ(logCount(" Потеряна связь с КРН"), 1);
+    EXPECT_EQ(rig.portDialog.execs, 1);
+    EXPECT_EQ(logCount(" Порт не выбран."), 1);
+
+    rig.simulator.replug();
+    rig.ticks(17);
+    rig.runFor(FurnaceSearch::probeWait);
+    EXPECT_TRUE(link().isOpen());
+    // lost, closed for the search, a probe of COM1 left unanswered; then the next search
+    // finds the furnace
+    EXPECT_EQ(phases(),
+              (std::vector<LinkPhase>{LinkPhase::Polling, LinkPhase::Lost, LinkPhase::Closed,
+                                      LinkPhase::Searching, LinkPhase::Opening, LinkPhase::Polling,
+                                      LinkPhase::Closed, LinkPhase::Searching, LinkPhase::Opening,
+                                      LinkPhase::Polling}));
+    rig.ticks(2);
+    EXPECT_EQ(rig.furnace.poll().packetErrorText(), "PacketERR=0");
+    EXPECT_EQ(rig.furnace.linkPhase(), LinkPhase::Polling);
+    EXPECT_EQ(rig.portDialog.execs, 1);
+}
+
+TEST_F(SupervisionSimulatorTest, nightModeAskedOfTheFurnaceEndsWithTheChamberOpening) {
+    rig.furnace.raise(Request::NightMode);
+    rig.ticks(3);
+    ASSERT_EQ(rig.dialogs.shown.size(), 2u);
+    EXPECT_EQ(rig.dialogs.shown[1].text, "Снимите работу!");
+    rig.ticks(2);
+    EXPECT_NE(simMode(), sim::ControllerMode::Night);
+    const sim::ChamberState chamber = rig.simulator.snapshot().chamber;
+    EXPECT_TRUE(chamber == sim::ChamberState::Opening || chamber == sim::ChamberState::Opened);
+}
+
+TEST_F(SupervisionSimulatorTest, aPulledPortBreaksTheLinkWhichIsClosedWithItsLine) {
+    followPhases();
+    rig.port.pull();
+    EXPECT_EQ(phases(),
+              (std::vector<LinkPhase>{LinkPhase::Polling, LinkPhase::Broken, LinkPhase::Closed}));
+    EXPECT_EQ(logCount(" COM1 закрыт."), 1);
+    EXPECT_EQ(currentStatusText(link(), Language::English), "No furnace");
+
+    rig.port.present = true;
+    rig.ticks(17);
+    rig.runFor(FurnaceSearch::probeWait);
+    EXPECT_EQ(rig.furnace.linkPhase(), LinkPhase::Polling);
+}
+
+TEST_F(SupervisionSimulatorTest, everyPhaseChangeIsOneTraceLineNamingBothPhases) {
+    rig.portDialog.choice = {PortDialogResult::Cancel, {}};
+    rig.simulator.unplug();
+    rig.ticks(16);
+    rig.runFor(FurnaceSearch::probeWait);
+    rig.simulator.replug();
+    rig.ticks(17);
+    rig.runFor(FurnaceSearch::probeWait);
+    rig.port.pull();
+    rig.port.present = true;
+    rig.ticks(17);
+    rig.runFor(FurnaceSearch::probeWait);
+
+    const std::vector<LinkPhase>& entered = phases();
+    ASSERT_EQ(rig.trace.lines.size() + 1, entered.size());
+    for (std::size_t i = 0; i < rig.trace.lines.size(); ++i) {
+        const std::string expected = "link: " + std::string(linkPhaseName(entered[i])) + " -> " +
+                                     std::string(linkPhaseName(entered[i + 1])) + " (";
+        EXPECT_EQ(rig.trace.lines[i].substr(0, expected.size()), expected) << "line " << i;
+    }
+    EXPECT_EQ(rig.trace.lines.front(), "link: closed -> searching (a search began)");
+    for (LinkPhase phase : {LinkPhase::Closed, LinkPhase::Searching, LinkPhase::Opening,
+                            LinkPhase::Polling, LinkPhase::Lost, LinkPhase::Broken})
+        EXPECT_NE(std::find(entered.begin(), entered.end(), phase), entered.end())
+            << linkPhaseName(phase);
+    // nothing of the trace reaches the operator's log
+    for (const std::string& line : rig.log.lines())
+        EXPECT_EQ(line.find("link: "), std::string::npos) << line;
+}
+
+// The in-process simulator behind a fake port, its time running with the console's clock; the
+// fixture sends whatever is pending after every event, also right after a box the poll tick
+// showed has closed.
 class SimulatedFurnace final : public test::FurnaceEnd {
 public:
     explicit SimulatedFurnace(const sim::SimulatorConfig& config)
@@ -28,13 +166,7 @@ public:
     sim::FurnaceSimulator simulator;
 };
 
-sim::SimulatorConfig unpaced() {
-    sim::SimulatorConfig config;
-    config.timing.paced = false;
-    return config;
-}
-
-class SupervisionSimulatorTest : public test::Supervised {
+class HandWiredSimulatorTest : public test::Supervised {
 protected:
     void SetUp() override {
         livingFurnaces.push_back(&furnace);
@@ -42,39 +174,10 @@ protected:
         ticks(2);
     }
 
-    sim::ControllerMode simMode() const { return furnace.simulator.snapshot().mode; }
-
-    SimulatedFurnace furnace{unpaced()};
+    SimulatedFurnace furnace{test::unpacedSimulator()};
 };
 
-TEST_F(SupervisionSimulatorTest, theSimulatedFurnaceIsIdentifiedAndPolled) {
-    EXPECT_EQ(currentStatusText(link, Language::English), "KRN 2.0 STUDIO v: 2.15");
-    EXPECT_EQ(link.status().serialNumber, 230417u);
-    EXPECT_TRUE(link.status().modeReceived);
-    EXPECT_EQ(poll.packetErrorText(), "PacketERR=0");
-}
-
-TEST_F(SupervisionSimulatorTest, anUnpluggedFurnaceIsGivenUpAndFoundAgainWhenPluggedBack) {
-    portDialog.choice = {PortDialogResult::Cancel, {}};
-    furnace.simulator.unplug();
-    ticks(16);
-    runFor(FurnaceSearch::probeWait);
-    EXPECT_FALSE(link.isOpen());
-    EXPECT_EQ(logCount(" Потеряна связь с КРН"), 1);
-    EXPECT_EQ(portDialog.execs, 1);
-    EXPECT_EQ(logCount(" Порт не выбран."), 1);
-
-    furnace.simulator.replug();
-    ticks(17);
-    runFor(FurnaceSearch::probeWait);
-    EXPECT_TRUE(link.isOpen());
-    ticks(2);
-    EXPECT_EQ(poll.packetErrorText(), "PacketERR=0");
-    EXPECT_EQ(link.phase(), LinkPhase::Polling);
-    EXPECT_EQ(portDialog.execs, 1);
-}
-
-TEST_F(SupervisionSimulatorTest, anErrorOfTheFurnaceIsShownOnceAndTheStopEndsIt) {
+TEST_F(HandWiredSimulatorTest, anErrorOfTheFurnaceIsShownOnceAndTheStopEndsIt) {
     furnace.simulator.raiseError(14);
     dialogs.whileOpen = [this](const DialogMessage&) {
         ticks(3);
@@ -83,20 +186,9 @@ TEST_F(SupervisionSimulatorTest, anErrorOfTheFurnaceIsShownOnceAndTheStopEndsIt)
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "#14\nОбрыв термопары");
     ticks(3);
-    EXPECT_EQ(simMode(), sim::ControllerMode::Support);
+    EXPECT_EQ(furnace.simulator.snapshot().mode, sim::ControllerMode::Support);
     EXPECT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(link.status().mode, 0);
-}
-
-TEST_F(SupervisionSimulatorTest, nightModeAskedOfTheFurnaceEndsWithTheChamberOpening) {
-    link.raise(Request::NightMode);
-    ticks(3);
-    ASSERT_EQ(dialogs.shown.size(), 2u);
-    EXPECT_EQ(dialogs.shown[1].text, "Снимите работу!");
-    ticks(2);
-    EXPECT_NE(simMode(), sim::ControllerMode::Night);
-    const sim::ChamberState chamber = furnace.simulator.snapshot().chamber;
-    EXPECT_TRUE(chamber == sim::ChamberState::Opening || chamber == sim::ChamberState::Opened);
 }
 
 } // namespace
