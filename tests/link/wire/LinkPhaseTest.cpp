@@ -3,6 +3,7 @@
 #include "support/LinkFakes.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace krn {
 namespace {
@@ -52,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
     Phases, LinkPhaseOpen,
     ::testing::Values(OpenCase{LinkPhase::Closed, false}, OpenCase{LinkPhase::Searching, false},
                       OpenCase{LinkPhase::Opening, false}, OpenCase{LinkPhase::Polling, true},
-                      OpenCase{LinkPhase::Lost, true}, OpenCase{LinkPhase::Broken, true}));
+                      OpenCase{LinkPhase::Lost, true}, OpenCase{LinkPhase::Broken, true}),
+    [](const auto& param) { return std::string(linkPhaseName(param.param.phase)); });
 
 } // namespace
 } // namespace krn
