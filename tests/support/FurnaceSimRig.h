@@ -8,16 +8,26 @@
 #include "programs/ProgramLibrary.h"
 #include "run/Furnace.h"
 #include "sim/FurnaceSimulator.h"
-#include "support/FakeClock.h"
-#include "support/LinkFakes.h"
-#include "support/SupervisionFakes.h"
 #include "support/TempFolder.h"
+#include "support/WireBytes.h"
+#include "support/fakes/FakeClock.h"
+#include "support/fakes/FakeDialogs.h"
+#include "support/fakes/FakeLinkPhaseObserver.h"
+#include "support/fakes/FakeModeWindows.h"
+#include "support/fakes/FakePortDialog.h"
+#include "support/fakes/FakePowerGuard.h"
+#include "support/fakes/FakeReport.h"
+#include "support/fakes/FakeSound.h"
+#include "support/fakes/FakeTimer.h"
+#include "support/fakes/FakeTrace.h"
 
 #include <chrono>
 #include <string>
 #include <vector>
 
 namespace krn::test {
+
+using std::chrono::milliseconds;
 
 // The in-process simulator behind one serial port. Commands reach it as they are written; what
 // it sends back is delivered by deliver(), never from inside a write, as a port's reads come.
@@ -168,11 +178,11 @@ public:
     TempFolder logsFolder;
     MessageCatalogue catalogue;
     MessageLog log{clock, logsFolder.path()};
-    ModalDialogs dialogs;
+    FakeDialogs dialogs;
     FakeSound sound;
     FakePortDialog portDialog;
-    CountingPowerGuard power;
-    FakeWindows windows;
+    FakePowerGuard power;
+    FakeModeWindows windows;
     FakeReport report;
     ProgramLibrary library;
     ProgParam currentLayer;
@@ -183,11 +193,27 @@ public:
     sim::FurnaceSimulator simulator{unpacedSimulator()};
     SimulatorPort port{simulator, "COM1"};
     PumpPortAccess access;
-    RecordingTrace trace;
-    RecordingPhases phases;
-    Furnace furnace{{port, clock, catalogue, log, dialogs, sound, access, access, access,
-                     portDialog, pollTimer, searchTimer, hotplugTimer, power, windows, report,
-                     library, [this]() -> const ProgParam& { return currentLayer; }, "tada.wav"}};
+    FakeTrace trace;
+    FakeLinkPhaseObserver phases;
+    Furnace furnace{{.clock = clock,
+                     .catalogue = catalogue,
+                     .log = log,
+                     .dialogs = dialogs,
+                     .sound = sound,
+                     .portDialog = portDialog,
+                     .power = power,
+                     .windows = windows,
+                     .report = report,
+                     .library = library,
+                     .currentLayer = [this]() -> const ProgParam& { return currentLayer; },
+                     .nightSound = "tada.wav"},
+                    {.sink = port,
+                     .serial = access,
+                     .hid = access,
+                     .closer = access,
+                     .pollTimer = pollTimer,
+                     .searchTimer = searchTimer,
+                     .hotplugTimer = hotplugTimer}};
     LinkPump pump{furnace.link(), port, holdTimer, log, catalogue, clock};
 
 private:

@@ -1,6 +1,8 @@
 #include "link/wire/LinkPhase.h"
 
-#include "support/LinkFakes.h"
+#include "support/WireBytes.h"
+#include "support/fakes/FakeLinkPhaseObserver.h"
+#include "support/fakes/FakeTrace.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -10,8 +12,8 @@ namespace {
 
 TEST(LinkPhaseTest, eachChangeIsTracedAndToldToTheObserverOnce) {
     LinkPhaseMachine phases;
-    test::RecordingTrace trace;
-    test::RecordingPhases observer;
+    test::FakeTrace trace;
+    test::FakeLinkPhaseObserver observer;
     phases.setTrace(&trace);
     phases.setObserver(&observer);
 

@@ -4,11 +4,14 @@
 #include "core/MessageLog.h"
 #include "link/wire/FurnaceLink.h"
 #include "link/wire/FurnaceViews.h"
-#include "support/FakeClock.h"
-#include "support/FakeTransport.h"
-#include "support/LinkFakes.h"
-#include "support/SupervisionFakes.h"
 #include "support/TempFolder.h"
+#include "support/WireBytes.h"
+#include "support/fakes/FakeClock.h"
+#include "support/fakes/FakeDialogs.h"
+#include "support/fakes/FakeLinkPhaseObserver.h"
+#include "support/fakes/FakeTimer.h"
+#include "support/fakes/FakeTrace.h"
+#include "support/fakes/FakeTransport.h"
 
 #include <gtest/gtest.h>
 
@@ -71,10 +74,10 @@ struct PumpRig {
     MessageCatalogue catalogue;
     test::TempFolder logs;
     MessageLog log{clock, logs.path()};
-    test::ModalDialogs dialogs;
+    test::FakeDialogs dialogs;
     test::FakeTransport transport;
     test::VirtualTimer holdTimer{clock, false};
-    test::RecordingTrace trace;
+    test::FakeTrace trace;
     FurnaceLink link{transport, clock, catalogue, dialogs};
     LinkPump pump{link, transport, holdTimer, log, catalogue, clock};
     PumpNews news;
