@@ -1,8 +1,8 @@
 #include "console/ConsoleCommands.h"
 
 #include "console/ConsoleSettings.h"
+#include "console/FurnaceViews.h"
 #include "core/texts/ConsoleTexts.h"
-#include "link/wire/FurnaceViews.h"
 
 #include <cstdio>
 #include <utility>

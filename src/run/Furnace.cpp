@@ -12,9 +12,8 @@ Furnace::Furnace(const FurnaceParts& parts, const FurnaceIo& io)
     , m_poll({m_link, m_session, m_opener, m_search, m_manualSelection, parts.portDialog,
               io.pollTimer, parts.power, m_handOver, parts.log, parts.catalogue})
     , m_runControl(m_link, m_run, m_operation, parts.log, parts.catalogue)
-    , m_reactions({m_link, m_run, m_runControl, m_operation, m_backgrounds, parts.dialogs,
-                   parts.sound, parts.log, parts.catalogue, parts.windows, parts.report,
-                   parts.nightSound, this})
+    , m_reactions({m_link, m_run, m_runControl, m_operation, parts.dialogs, parts.sound, parts.log,
+                   parts.catalogue, parts.windows, parts.report, parts.nightSound, this})
     , m_flaskNotice(m_link, m_run, parts.dialogs, parts.log, parts.catalogue)
     , m_hotplug(m_link, m_opener, m_session, io.hid, parts.portDialog, m_search, io.hotplugTimer,
                 parts.log, parts.catalogue)

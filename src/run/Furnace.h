@@ -1,6 +1,5 @@
 #pragma once
 
-#include "console/ConsoleBackgrounds.h"
 #include "core/Clock.h"
 #include "core/MessageCatalogue.h"
 #include "core/MessageLog.h"
@@ -104,8 +103,8 @@ public:
     const RunState& run() const override { return m_run; }
     RunControl& runControl() { return m_runControl; }
     ManualControls& manual() { return m_manual; }
-    ConsoleBackgrounds& backgrounds() { return m_backgrounds; }
-    const ConsoleBackgrounds& backgrounds() const override { return m_backgrounds; }
+    // The furnace's stand-by is shown: the consoles paint themselves grey.
+    bool standbyShown() const override { return m_run.standbyShown; }
     ProgrammingSession& programming() { return m_programming; }
     const ProgrammingSession& programming() const { return m_programming; }
 
@@ -157,7 +156,6 @@ private:
     ServiceHandOver m_handOver{m_link, m_operation};
     PollCycle m_poll;
     RunState m_run;
-    ConsoleBackgrounds m_backgrounds;
     RunControl m_runControl;
     ModeReactions m_reactions;
     PressingFlaskNotice m_flaskNotice;

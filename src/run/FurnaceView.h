@@ -1,6 +1,5 @@
 #pragma once
 
-#include "console/ConsoleBackgrounds.h"
 #include "link/wire/FurnaceLink.h"
 #include "link/wire/FurnaceStatus.h"
 #include "run/RunState.h"
@@ -23,7 +22,8 @@ public:
     virtual const RunState& run() const = 0;
     // A firing or pressing program runs: the consoles refuse to close and lock the library.
     virtual bool programRuns() const = 0;
-    virtual const ConsoleBackgrounds& backgrounds() const = 0;
+    // The furnace's stand-by is shown: the consoles paint themselves grey.
+    virtual bool standbyShown() const = 0;
 
     // "PacketERR=3,99", or "PacketERR=0".
     virtual std::string packetErrorText() const = 0;

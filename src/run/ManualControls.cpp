@@ -2,12 +2,6 @@
 
 namespace krn {
 
-namespace {
-
-constexpr std::uint8_t pumpOnBit = 0x08;
-
-} // namespace
-
 ManualControls::ManualControls(FurnaceLink& link, const RunState& run, ServiceOperation& operation,
                                RequestNotifier& notifier)
     : m_link(link)
@@ -25,8 +19,7 @@ void ManualControls::send() {
 
 void ManualControls::sbChamberOpenClick() {
     const FurnaceStatus& status = m_link.status();
-    const bool pumpOn = (status.stateBits & pumpOnBit) != 0;
-    if (!programRuns() && !pumpOn && status.vacuum < openVacuumLimit)
+    if (!programRuns() && !status.pumpOn() && status.vacuum < openVacuumLimit)
         m_link.raise(Request::OpenChamber);
     m_link.raise(Request::Status);
     send();

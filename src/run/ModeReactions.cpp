@@ -2,51 +2,41 @@
 
 #include "core/texts/LinkTexts.h"
 #include "core/texts/SupervisionTexts.h"
-#include "link/wire/FurnaceViews.h"
+#include "link/wire/FurnaceTables.h"
 #include "link/wire/StatusText.h"
 
 namespace krn {
 
 namespace tx = texts::supervision;
 
-namespace {
-
-constexpr std::uint8_t errorModeCode = 26;
-constexpr std::uint8_t finishModeCode = 30;
-constexpr std::uint8_t programModeCode = 32;
-constexpr std::uint8_t standbyModeCode = 34;
-constexpr std::uint8_t nightModeCode = 36;
-
-} // namespace
-
 ModeReactions::ModeReactions(const ModeReactionParts& parts)
     : m_parts(parts) {}
 
 void ModeReactions::reactToMode() {
-    const std::uint8_t mode = m_parts.link.status().mode;
+    const FurnaceMode mode = m_parts.link.status().mode;
     const ServiceOperation& operation = m_parts.operation;
     // The end of stand-by comes first, so the grey goes even when the furnace left stand-by for
     // a mode that is handled at once.
-    if (operation.is(ServiceOp::StandbyMode) && mode != standbyModeCode)
+    if (operation.is(ServiceOp::StandbyMode) && mode != FurnaceMode::Standby)
         standbyLeft();
     switch (mode) {
-    case errorModeCode:
+    case FurnaceMode::Error:
         if (!operation.is(ServiceOp::ErrorMode))
             errorMode();
         break;
-    case finishModeCode:
+    case FurnaceMode::Finish:
         if (!operation.is(ServiceOp::FinishMode))
             finishMode();
         break;
-    case nightModeCode:
+    case FurnaceMode::Night:
         if (!operation.is(ServiceOp::NightMode))
             nightMode();
         break;
-    case standbyModeCode:
+    case FurnaceMode::Standby:
         if (!operation.is(ServiceOp::StandbyMode))
             standbyEntered();
         break;
-    case programModeCode:
+    case FurnaceMode::Program:
         if (m_parts.windows.userLoggedIn() && !m_parts.run.startedHere &&
             !operation.is(ServiceOp::Program))
             adoptPanelProgram();
@@ -112,13 +102,13 @@ void ModeReactions::nightMode() {
 void ModeReactions::standbyEntered() {
     m_parts.operation.set(ServiceOp::StandbyMode);
     m_parts.log.add(statusText() + text(tx::standbyMode));
-    m_parts.backgrounds.setAll(standbyBackground);
+    m_parts.run.standbyShown = true;
 }
 
 void ModeReactions::standbyLeft() {
     m_parts.log.add(statusText() + text(tx::standbyMode) + text(tx::aborted));
     m_parts.operation.set(ServiceOp::None);
-    m_parts.backgrounds.setAll(normalBackground);
+    m_parts.run.standbyShown = false;
 }
 
 void ModeReactions::adoptPanelProgram() {
@@ -140,7 +130,7 @@ std::string ModeReactions::diagnosticLine() const {
     return " " + statusText() + text(tx::diagTemperature) + number(status.temperature) +
            text(tx::diagVacuum) + number(status.vacuum) + text(tx::diagStateBits) +
            number(status.stateBits) + text(tx::diagZone) + number(status.zoneByte) +
-           text(tx::diagMode) + number(status.lastMode) + text(tx::diagZoneTime) +
+           text(tx::diagMode) + number(code(status.lastMode)) + text(tx::diagZoneTime) +
            number(status.zoneTime) + text(tx::diagError) + number(status.errorNumber);
 }
 

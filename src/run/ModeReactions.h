@@ -1,6 +1,5 @@
 #pragma once
 
-#include "console/ConsoleBackgrounds.h"
 #include "core/MessageCatalogue.h"
 #include "core/MessageLog.h"
 #include "core/OperatorDialogs.h"
@@ -24,7 +23,6 @@ struct ModeReactionParts {
     RunState& run;
     RunControl& runControl;
     ServiceOperation& operation;
-    ConsoleBackgrounds& backgrounds;
     OperatorDialogs& dialogs;
     SoundPlayer& sound;
     MessageLog& log;
@@ -35,8 +33,8 @@ struct ModeReactionParts {
     RequestNotifier* notifier = nullptr; // sends the chamber opening while a box is open
 };
 
-// The console's reaction to each entry of the furnace into a mode: error (26), finish (30),
-// night (36), stand-by (34 and its end) and a program started on the furnace's own panel (32).
+// The console's reaction to each entry of the furnace into a mode: error, finish, night,
+// stand-by (and its end) and a program started on the furnace's own panel.
 // The followed operation records what was handled, and it is set before any box is shown: the
 // boxes are modal and poll ticks go on arriving while one is open.
 class ModeReactions final : public ModeWatcher {

@@ -60,9 +60,9 @@ void RunControl::AbortProgramm() {
     m_run.clear(CyclicRun);
     m_run.recording = false;
     m_operation.set(ServiceOp::None);
-    // The mode reads 0 until the furnace's next mode reply, so the mode just handled is not
-    // taken for a new entry meanwhile.
-    m_link.status().mode = 0;
+    // The mode reads support until the furnace's next mode reply, so the mode just handled is
+    // not taken for a new entry meanwhile.
+    m_link.status().mode = FurnaceMode::Support;
     m_run.controlsLocked = false;
     m_run.uploadSecondsLeft = 0;
 }

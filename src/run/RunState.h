@@ -30,6 +30,8 @@ struct RunState {
     bool startedHere = false;
     // The pressing run's notice at its pressing zone was given.
     bool flaskNoticeShown = false;
+    // The furnace's stand-by was entered and has not ended: the consoles show it.
+    bool standbyShown = false;
 
     constexpr bool has(RunFlag flag) const { return (runFlags & flag) != 0; }
     constexpr void set(RunFlag flag) { runFlags = static_cast<std::uint8_t>(runFlags | flag); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/wire/FurnaceMode.h"
+
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -7,20 +9,21 @@
 namespace krn {
 
 // What the console follows on the furnace (`serviceOperation`): a mode entry the poll cycle
-// handled, a running program, or a service procedure started from a service window.
+// handled, a running program, or a service procedure started from a service window. An
+// operation that puts the furnace into a mode of its own carries that mode's code.
 enum class ServiceOp : std::uint8_t {
     None = 0,
     TemperatureAdjustment = 1,
-    Autotest = 10,
-    DriveCalibration = 16,
-    VacuumCalibration = 21,
-    OverheatAdjustment = 22,
-    ErrorMode = 26,
-    FinishMode = 30,
-    Program = 32,
-    StandbyMode = 34,
-    NightMode = 36,
-    HeaterFiring = 37,
+    Autotest = code(FurnaceMode::Autotest),
+    DriveCalibration = code(FurnaceMode::DriveCalibration),
+    VacuumCalibration = code(FurnaceMode::VacuumCalibration),
+    OverheatAdjustment = code(FurnaceMode::OverheatAdjustment),
+    ErrorMode = code(FurnaceMode::Error),
+    FinishMode = code(FurnaceMode::Finish),
+    Program = code(FurnaceMode::Program),
+    StandbyMode = code(FurnaceMode::Standby),
+    NightMode = code(FurnaceMode::Night),
+    HeaterFiring = code(FurnaceMode::HeaterFiring),
 };
 
 // Follows one operation on every answered poll tick.

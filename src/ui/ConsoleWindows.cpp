@@ -1,6 +1,7 @@
 #include "ui/ConsoleWindows.h"
 
 #include "console/ConsoleReactions.h"
+#include "console/FurnaceViews.h"
 #include "platform/FurnaceSession.h"
 #include "ui/ConsoleStyle.h"
 #include "ui/TForm1.h"
@@ -84,14 +85,13 @@ void ConsoleWindows::showLanguage(bool changed) {
 
 // The standard console paints its own; the other two follow the furnace's stand-by here.
 void ConsoleWindows::paintStandbyBackgrounds() {
-    const ConsoleBackgrounds& backgrounds = m_furnace.view().backgrounds();
-    const std::array<std::pair<QWidget*, std::uint32_t>, 2> windows{
-        {{m_welcome.get(), backgrounds.welcome}, {m_quick.get(), backgrounds.quick}}};
+    const std::uint32_t colour = consoleBackground(m_furnace.view().standbyShown());
+    const std::array<QWidget*, 2> windows{m_welcome.get(), m_quick.get()};
     for (std::size_t i = 0; i < windows.size(); ++i) {
-        if (m_painted.at(i) == windows.at(i).second)
+        if (m_painted.at(i) == colour)
             continue;
-        m_painted.at(i) = windows.at(i).second;
-        paintBackground(*windows.at(i).first, windows.at(i).second);
+        m_painted.at(i) = colour;
+        paintBackground(*windows.at(i), colour);
     }
 }
 

@@ -5,7 +5,7 @@
 
 #include "core/texts/ConsoleWindowTexts.h"
 #include "core/texts/SupervisionTexts.h"
-#include "link/wire/FurnaceViews.h"
+#include "console/FurnaceViews.h"
 #include "ui/PortComboBox.h"
 #include "ui/QtText.h"
 #include "ui/StatusLine.h"
@@ -134,7 +134,7 @@ void FurnaceControls::refreshFurnaceViews() {
     if (status.statusReceived) {
         m_controls.sbTemperature->setText(qtext(temperatureCaption(status)));
         m_controls.sbPressure->setText(qtext(pumpCaption(status)));
-        const auto chamber = chamberLabel(status.stateBits, language);
+        const auto chamber = chamberLabel(status, language);
         m_lblChamber->setText(chamber ? qtext(*chamber) : QString());
     }
     m_lblPacketErr->setText(qtext(m_view.packetErrorText()));

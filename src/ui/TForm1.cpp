@@ -3,6 +3,7 @@
 #include "console/ConsoleCommands.h"
 #include "console/ConsoleScreens.h"
 #include "console/ConsoleStartup.h"
+#include "console/FurnaceViews.h"
 #include "core/texts/ConsoleTexts.h"
 #include "core/texts/ConsoleWindowTexts.h"
 #include "run/FurnaceActions.h"
@@ -198,8 +199,7 @@ void TForm1::refreshFurnaceViews() {
 
 // Grey while the furnace is in stand-by, else the working windows' colour.
 std::uint32_t TForm1::backgroundColour() const {
-    const std::uint32_t standby = m_view.backgrounds().main;
-    return standby != normalBackground ? standby : m_model.windowColour;
+    return consoleBackground(m_view.standbyShown(), m_model.windowColour);
 }
 
 void TForm1::applyBackground() {

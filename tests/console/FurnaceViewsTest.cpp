@@ -1,4 +1,4 @@
-#include "link/wire/FurnaceViews.h"
+#include "console/FurnaceViews.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -10,104 +10,31 @@ namespace {
 constexpr Language ru = Language::Russian;
 constexpr Language en = Language::English;
 
-struct TextCase {
-    unsigned code;
-    std::string russian;
-    std::string english;
-};
-
-TEST(FurnaceViews, modelPanelShowsNameAndFirmware) {
-    const TextCase cases[] = {
-        {11, "КРН 4.1 v: 3.07", "KRN 4.1 v: 3.07"},
-        {12, "КРН 4.1K v: 3.07", "KRN 4.1K v: 3.07"},
-        {13, "КРН 4.2 v: 3.07", "KRN 4.2 v: 3.07"},
-        {14, "КРН 4.3 v: 3.07", "KRN 4.3 v: 3.07"},
-        {15, "КРН 2.0 ГРАНДЕ v: 3.07", "KRN 2.0 GRANDE v: 3.07"},
-        {16, "КРН 2.1 ГРАНДЕ v: 3.07", "KRN 2.1 GRANDE v: 3.07"},
-        {21, "КРН 2.0 ТАБЛЕТ v: 3.07", "KRN 2.0 TABLET v: 3.07"},
-        {22, "КРН 2.0 ТАБЛЕТ-ПРЕСС v: 3.07", "KRN 2.0 TABLET-PRESS v: 3.07"},
-        {23, "КРН 2.0 СТУДИО v: 3.07", "KRN 2.0 STUDIO v: 3.07"},
-        {24, "КРН 2.0 СТУДИО-ПРЕСС v: 3.07", "KRN 2.0 STUDIO-PRESS v: 3.07"},
-        {25, "КРН 2.0 РОБАСТ v: 3.07", "KRN 2.0 ROBUST v: 3.07"},
-        {26, "КРН 2.0 РОБАСТ-ПРЕСС v: 3.07", "KRN 2.0 ROBUST-PRESS v: 3.07"},
-        {17, "Unknown", "Unknown"},
-        {20, "Unknown", "Unknown"},
-        {0, "Unknown", "Unknown"},
+TEST(FurnaceViews, firstPanelIsWiderForAKnownModel) {
+    struct Case {
+        FurnacePanel shown;
+        std::uint8_t modelCode;
+        const char* text;
+        int width;
     };
-    for (const TextCase& c : cases) {
+    const Case cases[] = {
+        {FurnacePanel::Model, 24, "KRN 2.0 STUDIO-PRESS v: 1.05", 100},
+        {FurnacePanel::Model, 11, "KRN 4.1 v: 1.05", 100},
+        {FurnacePanel::Model, 17, "Unknown", 60},
+        {FurnacePanel::Model, 0, "Unknown", 60},
+        {FurnacePanel::NoFurnace, 24, "No furnace", 70},
+    };
+    for (const Case& c : cases) {
         FurnaceStatus status;
-        status.modelCode = static_cast<std::uint8_t>(c.code);
-        status.firmwareMajor = 3;
-        status.firmwareMinor = 7;
-        const auto russian = furnacePanel(FurnacePanel::Model, status, ru);
-        const auto english = furnacePanel(FurnacePanel::Model, status, en);
-        ASSERT_TRUE(russian && english);
-        EXPECT_EQ(russian->text, c.russian);
-        EXPECT_EQ(english->text, c.english);
-        EXPECT_EQ(russian->width, c.russian == "Unknown" ? 60 : 100);
+        status.modelCode = c.modelCode;
+        status.firmwareMajor = 1;
+        status.firmwareMinor = 5;
+        const auto panel = furnacePanel(c.shown, status, en);
+        ASSERT_TRUE(panel) << c.text;
+        EXPECT_EQ(panel->text, c.text);
+        EXPECT_EQ(panel->width, c.width) << c.text;
     }
-}
-
-TEST(FurnaceViews, firstPanelBeforeAnyReplyAndWithoutFurnace) {
-    const FurnaceStatus status;
-    EXPECT_FALSE(furnacePanel(FurnacePanel::Empty, status, ru));
-    const auto russian = furnacePanel(FurnacePanel::NoFurnace, status, ru);
-    const auto english = furnacePanel(FurnacePanel::NoFurnace, status, en);
-    ASSERT_TRUE(russian && english);
-    EXPECT_EQ(russian->text, "Нет печи");
-    EXPECT_EQ(english->text, "No furnace");
-    EXPECT_EQ(english->width, 70);
-}
-
-TEST(FurnaceViews, firmwareMinorHasTwoDigits) {
-    FurnaceStatus status;
-    status.modelCode = 23;
-    status.firmwareMajor = 10;
-    status.firmwareMinor = 123;
-    EXPECT_EQ(furnacePanel(FurnacePanel::Model, status, en)->text, "KRN 2.0 STUDIO v: 10.123");
-}
-
-TEST(FurnaceViews, modeTextsInBothLanguages) {
-    const TextCase cases[] = {
-        {0, "поддержание", "T°C Support"},
-        {10, "автотест", "Autotest"},
-        {16, "калибр. двигателя", "Drive calibration"},
-        {21, "калибр. вакуума", "Vacuum calibration"},
-        {22, "настройка защиты", "Overheat adjustment"},
-        {26, "ОШИБКА", "ERROR"},
-        {30, "завершение", "Finish"},
-        {32, "программа", "Program"},
-        {34, "ночной", "Standby"},
-        {35, "упр. вентилятором", "Fan control"},
-        {36, "спящий", "Night"},
-        {37, "обжиг нагревателя", "Heater firing"},
-        {1, "1", "1"},
-        {255, "255", "255"},
-    };
-    for (const TextCase& c : cases) {
-        const auto mode = static_cast<std::uint8_t>(c.code);
-        EXPECT_EQ(modeText(mode, ru), c.russian);
-        EXPECT_EQ(modeText(mode, en), c.english);
-    }
-}
-
-TEST(FurnaceViews, errorTextsCarryTheirNumberLine) {
-    const TextCase cases[] = {
-        {0, "#0\nНеисправен симистор", "#0\nTriac Defective!"},
-        {4, "#4\nНеисправен привод!\n\nПроверьте:\n1.ремень\n2.конечники\n3.мотор",
-         "#4\nDrive Defective!\n\n Examine:\n1.belt\n2.finite state switches\n3.motor"},
-        {12, "#12\nСработала защита от перегрева", "#12\nOverheating!"},
-        {13, "Ошибка!", "Error!"},
-        {17, "#17\nНеисправность нагревателя/термопары", "#17\nThermocouple/Heating Defective!"},
-        {18, "#18\nОтсутствует генерация RTC", "#18\nОтсутствует генерация RTC"},
-        {19, "#19\nОшибка!", "#19\nError!"},
-        {250, "#250\nОшибка!", "#250\nError!"},
-    };
-    for (const TextCase& c : cases) {
-        const auto number = static_cast<std::uint8_t>(c.code);
-        EXPECT_EQ(errorText(number, ru), c.russian);
-        EXPECT_EQ(errorText(number, en), c.english);
-    }
+    EXPECT_FALSE(furnacePanel(FurnacePanel::Empty, FurnaceStatus{}, ru));
 }
 
 TEST(FurnaceViews, panelsWaitForTheirReplies) {
@@ -116,7 +43,7 @@ TEST(FurnaceViews, panelsWaitForTheirReplies) {
     EXPECT_FALSE(zonePanel(status));
     EXPECT_FALSE(zoneTimePanel(status));
     EXPECT_FALSE(standbyImage(status));
-    status.mode = 34;
+    status.mode = FurnaceMode::Standby;
     status.modeReceived = true;
     status.zone = 12;
     status.statusReceived = true;
@@ -190,12 +117,11 @@ TEST(FurnaceViews, chamberStatesOnBothConsoles) {
     for (const ChamberCase& c : cases) {
         FurnaceStatus status;
         status.stateBits = static_cast<std::uint8_t>(0x68 | c.state); // pump, heater, press on
-        EXPECT_EQ(chamberLabel(status.stateBits, ru), c.mainRu);
-        EXPECT_EQ(chamberLabel(status.stateBits, en), c.mainEn);
+        EXPECT_EQ(chamberLabel(status, ru), c.mainRu);
+        EXPECT_EQ(chamberLabel(status, en), c.mainEn);
         EXPECT_EQ(quickChamberLine(status, ru)->text, c.quickRu);
         EXPECT_EQ(quickChamberLine(status, en)->text, c.quickEn);
         EXPECT_EQ(quickChamberLine(status, en)->colour, c.colour);
-        EXPECT_EQ(chamberMoving(status.stateBits), c.state == 1 || c.state == 2);
     }
 }
 
@@ -203,7 +129,7 @@ TEST(FurnaceViews, chamberStatesBeyondTheTableLeaveTheLabels) {
     FurnaceStatus status;
     for (std::uint8_t state = 5; state < 8; ++state) {
         status.stateBits = state;
-        EXPECT_FALSE(chamberLabel(status.stateBits, ru));
+        EXPECT_FALSE(chamberLabel(status, ru));
         EXPECT_FALSE(quickChamberLine(status, en));
     }
 }
@@ -225,7 +151,7 @@ TEST(FurnaceViews, quickSwitchLinesAreRedWhileOn) {
 
 TEST(FurnaceViews, quickModeLineShowsPauseInRed) {
     FurnaceStatus status;
-    status.mode = 32;
+    status.mode = FurnaceMode::Program;
     EXPECT_EQ(quickModeLine(status, ru).text, "Режим: программа");
     EXPECT_EQ(quickModeLine(status, en).text, "Mode: Program");
     EXPECT_EQ(quickModeLine(status, en).colour, LabelColour::WindowText);
@@ -264,9 +190,11 @@ TEST(FurnaceViews, clockDateIdentityTexts) {
     EXPECT_EQ(serialNumberText(status), "SN: 004321");
 }
 
-TEST(FurnaceViews, unknownModelText) {
-    EXPECT_EQ(unknownModelText(19, ru), "Неизвестный тип печи (id=19).");
-    EXPECT_EQ(unknownModelText(0, en), "Unknown furnace model (id=0).");
+TEST(FurnaceViews, consolesAreGreyOnlyWhileStandbyIsShown) {
+    EXPECT_EQ(consoleBackground(true), 0xAAAAAAu);
+    EXPECT_EQ(consoleBackground(false), 16775146u);
+    EXPECT_EQ(consoleBackground(true, 0x123456), 0xAAAAAAu);
+    EXPECT_EQ(consoleBackground(false, 0x123456), 0x123456u);
 }
 
 } // namespace

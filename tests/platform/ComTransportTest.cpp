@@ -2,7 +2,7 @@
 
 #include "DriverRig.h"
 #include "PseudoTerminal.h"
-#include "link/wire/FurnaceViews.h"
+#include "link/wire/FurnaceTables.h"
 
 #include <QSignalSpy>
 #include <filesystem>
@@ -73,9 +73,9 @@ TEST_F(ComTransportTest, identifyGoesOutAsItsFrameAndTheReplyFillsTheStatus) {
     EXPECT_EQ(status.firmwareMinor, 15);
     EXPECT_EQ(status.serialNumber, 230417u);
     EXPECT_EQ(status.controllerParams[37], 0x11);
-    const auto panel = furnacePanel(rig.link.panel(), status, Language::English);
+    const auto panel = furnacePanelText(rig.link.panel(), status, Language::English);
     ASSERT_TRUE(panel);
-    EXPECT_NE(panel->text.find("KRN 2.0 STUDIO"), std::string::npos);
+    EXPECT_NE(panel->find("KRN 2.0 STUDIO"), std::string::npos);
 }
 
 TEST_F(ComTransportTest, aReplyArrivingInPiecesIsDecodedOnceComplete) {

@@ -2,7 +2,7 @@
 
 #include "DriverRig.h"
 #include "FakeHidDevice.h"
-#include "link/wire/FurnaceViews.h"
+#include "link/wire/FurnaceTables.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -119,9 +119,9 @@ TEST_P(HidLinkDrop, the5001stRefusedWriteDropsTheLinkAndShowsNoFurnace) {
     EXPECT_FALSE(device->isOpen());
     EXPECT_FALSE(rig.link.isOpen());
     EXPECT_EQ(rig.lastLine(), std::string("12:34:56 USB") + GetParam().line);
-    const auto panel = furnacePanel(rig.link.panel(), rig.link.status(), GetParam().language);
+    const auto panel = furnacePanelText(rig.link.panel(), rig.link.status(), GetParam().language);
     ASSERT_TRUE(panel);
-    EXPECT_EQ(panel->text, GetParam().panel);
+    EXPECT_EQ(*panel, GetParam().panel);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HidLinkDrop,

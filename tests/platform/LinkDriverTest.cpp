@@ -1,5 +1,5 @@
 #include "DriverRig.h"
-#include "link/wire/FurnaceViews.h"
+#include "link/wire/FurnaceTables.h"
 #include "support/fakes/FakeTransport.h"
 
 #include <QSignalSpy>
@@ -160,9 +160,9 @@ TEST_F(LinkDriverTest, aLinkThatGoesAwayByItselfIsLoggedAndShowsNoFurnace) {
     EXPECT_EQ(closings.count(), 1);
     EXPECT_FALSE(rig.link.isOpen());
     EXPECT_EQ(rig.lastLine(), "12:34:56 COM3 закрыт.");
-    const auto panel = furnacePanel(rig.link.panel(), rig.link.status(), Language::Russian);
+    const auto panel = furnacePanelText(rig.link.panel(), rig.link.status(), Language::Russian);
     ASSERT_TRUE(panel);
-    EXPECT_EQ(panel->text, "Нет печи");
+    EXPECT_EQ(*panel, "Нет печи");
 }
 
 TEST_F(LinkDriverTest, aQuietCloseWritesNoLine) {

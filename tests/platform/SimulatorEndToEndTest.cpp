@@ -57,7 +57,7 @@ TEST_F(SimulatorEndToEnd, theConsoleIdentifiesTheSimulatedFurnaceAndReadsItsStat
     ASSERT_TRUE(test::waitFor([&] { return status.statusReceived && status.modeReceived; }, 5s));
     EXPECT_GE(status.temperature, 300);
     EXPECT_LE(status.temperature, 420);
-    EXPECT_EQ(status.mode, 0); // holding its idle temperature
+    EXPECT_EQ(status.mode, FurnaceMode::Support); // holding its idle temperature
     EXPECT_EQ(rig.link.receiverCounters().badChecksum, 0u);
 }
 

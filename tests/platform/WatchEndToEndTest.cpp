@@ -4,6 +4,7 @@
 #include "QtTestApp.h"
 #include "core/Clock.h"
 #include "core/texts/LinkTexts.h"
+#include "link/wire/StatusText.h"
 #include "platform/FurnaceSession.h"
 #include "platform/SimulatorProcess.h"
 #include "programs/ProgParam.h"
@@ -69,9 +70,7 @@ protected:
         });
     }
     std::string firstPanel() const {
-        const auto panel = furnacePanel(session.furnace().link().panel(),
-                                        session.furnace().status(), catalogue.languageIndex());
-        return panel ? panel->text : std::string();
+        return currentStatusText(session.furnace().link(), catalogue.languageIndex());
     }
 
     SystemClock clock;

@@ -160,32 +160,27 @@ TEST_F(ModeReactionsTest, nightModeShowsItsTwoBoxesAndLoopsTheSoundBetweenThem) 
     EXPECT_TRUE(operation.is(ServiceOp::None));
 }
 
-TEST_F(ModeReactionsTest, standByGreysTheThreeWindowsAndItsEndGivesTheColourBack) {
+TEST_F(ModeReactionsTest, standByIsShownUntilItEnds) {
     furnace.mode = 34;
     ticks(3);
-    EXPECT_EQ(backgrounds.main, 0xAAAAAAu);
-    EXPECT_EQ(backgrounds.welcome, 0xAAAAAAu);
-    EXPECT_EQ(backgrounds.quick, 0xAAAAAAu);
+    EXPECT_TRUE(run.standbyShown);
     EXPECT_EQ(logCount("КРН 2.0 СТУДИО-ПРЕСС v: 1.05 - Ночной режим"), 1);
     furnace.mode = 0;
     ticks(3);
-    EXPECT_EQ(backgrounds.main, 16775146u);
-    EXPECT_EQ(backgrounds.welcome, 16775146u);
-    EXPECT_EQ(backgrounds.quick, 16775146u);
+    EXPECT_FALSE(run.standbyShown);
     EXPECT_EQ(logCount("КРН 2.0 СТУДИО-ПРЕСС v: 1.05 - Ночной режим прерван."), 1);
     EXPECT_EQ(logCount("КРН 2.0 СТУДИО-ПРЕСС v: 1.05 - Ночной режим"), 1);
     EXPECT_TRUE(operation.is(ServiceOp::None));
 }
 
-TEST_F(ModeReactionsTest, leavingStandByStraightIntoAnErrorStillEndsTheGrey) {
+TEST_F(ModeReactionsTest, leavingStandByStraightIntoAnErrorStillEndsIt) {
     furnace.mode = 34;
     ticks(3);
     furnace.errorNumber = 4;
     furnace.mode = 26;
     ticks(3);
     EXPECT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(backgrounds.main, normalBackground);
-    EXPECT_EQ(backgrounds.quick, normalBackground);
+    EXPECT_FALSE(run.standbyShown);
 }
 
 TEST_F(ModeReactionsTest, aProgramStartedOnThePanelIsAdoptedOnce) {

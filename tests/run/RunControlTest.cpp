@@ -22,7 +22,7 @@ TEST_F(RunControlTest, abortEndsTheRunKeepsTheOperatorsActionsAndStops) {
     run.controlsLocked = true;
     run.uploadSecondsLeft = 600;
     operation.set(ServiceOp::Program);
-    link.status().mode = 32;
+    link.status().mode = FurnaceMode::Program;
 
     runControl.AbortProgramm();
 
@@ -34,7 +34,7 @@ TEST_F(RunControlTest, abortEndsTheRunKeepsTheOperatorsActionsAndStops) {
     EXPECT_FALSE(run.controlsLocked);
     EXPECT_EQ(run.uploadSecondsLeft, 0u);
     EXPECT_TRUE(operation.is(ServiceOp::None));
-    EXPECT_EQ(link.status().mode, 0);
+    EXPECT_EQ(link.status().mode, FurnaceMode::Support);
     EXPECT_TRUE(log.lines().empty());
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "console/ConsoleBackgrounds.h"
 #include "core/MessageCatalogue.h"
 #include "core/MessageLog.h"
 #include "link/supervision/FurnaceSearch.h"
@@ -141,10 +140,9 @@ protected:
     PollCycle poll{{link, session, opener, search, manual, portDialog, pollTimer, power, handOver,
                     log, catalogue}};
     RunState run;
-    ConsoleBackgrounds backgrounds;
     RunControl runControl{link, run, operation, log, catalogue};
-    ModeReactions reactions{{link, run, runControl, operation, backgrounds, dialogs, sound, log,
-                             catalogue, windows, report, "tada.wav", this}};
+    ModeReactions reactions{{link, run, runControl, operation, dialogs, sound, log, catalogue,
+                             windows, report, "tada.wav", this}};
     PressingFlaskNotice flaskNotice{link, run, dialogs, log, catalogue};
     HidHotplug hotplug{link,   opener,       session, ports,    portDialog,
                        search, hotplugTimer, log,     catalogue};

@@ -1,5 +1,4 @@
 #include "ConsoleTestFixture.h"
-#include "console/ConsoleBackgrounds.h"
 #include "ui/FurnaceControls.h"
 #include "ui/PortComboBox.h"
 #include "ui/ProgramLibraryPanel.h"
@@ -90,11 +89,11 @@ TEST_F(TForm1FurnaceTest, withoutAFurnaceTheStatusLineSaysSoAndTheSendButtonWait
 TEST_F(TForm1FurnaceTest, standByGreysTheConsoleAndTheWelcomeWindowUntilItEnds) {
     windows->refresh();
     EXPECT_FALSE(form().styleSheet().contains("#aaaaaa"));
-    furnace().backgrounds().setAll(standbyBackground);
+    furnace().run().standbyShown = true;
     windows->refresh();
     EXPECT_TRUE(form().styleSheet().contains("#aaaaaa")) << form().styleSheet().toStdString();
     EXPECT_TRUE(windows->welcome().styleSheet().contains("#aaaaaa"));
-    furnace().backgrounds().setAll(normalBackground);
+    furnace().run().standbyShown = false;
     windows->refresh();
     EXPECT_TRUE(form().styleSheet().contains("#eaf7ff"));
     EXPECT_TRUE(windows->welcome().styleSheet().contains("#eaf7ff"));

@@ -5,7 +5,7 @@
 #include "link/programming/StepProgram.h"
 #include "link/wire/Command.h"
 #include "link/wire/FurnaceLink.h"
-#include "link/wire/FurnaceViews.h"
+#include "link/wire/FurnaceTables.h"
 
 #include <algorithm>
 #include <array>

@@ -83,7 +83,7 @@ std::uint8_t FurnaceLink::argumentFor(Request request) {
     const RequestInfo& info = requestInfo(request);
     switch (info.rule) {
     case ArgumentRule::Chamber:
-        return chamberMoving(m_status.stateBits) ? 0 : info.argument;
+        return m_status.chamberMoving() ? 0 : info.argument;
     case ArgumentRule::HeaterToggle:
         m_state.heaterArgument = !m_state.heaterArgument;
         return m_state.heaterArgument ? 1 : 0;

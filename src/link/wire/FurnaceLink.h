@@ -6,7 +6,7 @@
 #include "link/wire/ByteSink.h"
 #include "link/wire/FrameReceiver.h"
 #include "link/wire/FurnaceStatus.h"
-#include "link/wire/FurnaceViews.h"
+#include "link/wire/FurnaceTables.h"
 #include "link/wire/LinkObserver.h"
 #include "link/wire/LinkPhase.h"
 #include "link/wire/LinkState.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/wire/FurnaceMode.h"
+
 #include <array>
 #include <cstdint>
 
@@ -24,8 +26,8 @@ struct FurnaceStatus {
     std::uint8_t stateBits = 0;           // bits 0-2 chamber, 3 pump, 5 heater, 6 press
     std::uint8_t zoneByte = 0;
     std::uint8_t zone = 0;
-    std::uint8_t mode = 0;
-    std::uint8_t lastMode = 0; // last mode other than 26
+    FurnaceMode mode = FurnaceMode::Support;
+    FurnaceMode lastMode = FurnaceMode::Support; // last mode other than the error mode
     std::uint8_t errorNumber = 0;
     std::uint8_t paused = 0;
     std::uint16_t zoneTime = 0;     // s
@@ -63,6 +65,20 @@ struct FurnaceStatus {
     ClockFields clockToSet;
 
     bool operator==(const FurnaceStatus&) const = default;
+
+    // The parts of `stateBits`. Chamber states 1 and 2 mean the chamber moves.
+    static constexpr std::uint8_t kChamberMask = 0x07;
+    static constexpr std::uint8_t kPumpBit = 0x08;
+    static constexpr std::uint8_t kHeaterBit = 0x20;
+    static constexpr std::uint8_t kPressBit = 0x40;
+
+    constexpr std::uint8_t chamber() const {
+        return static_cast<std::uint8_t>(stateBits & kChamberMask);
+    }
+    constexpr bool chamberMoving() const { return chamber() == 1 || chamber() == 2; }
+    constexpr bool pumpOn() const { return (stateBits & kPumpBit) != 0; }
+    constexpr bool heaterOn() const { return (stateBits & kHeaterBit) != 0; }
+    constexpr bool pressOn() const { return (stateBits & kPressBit) != 0; }
 };
 
 } // namespace krn

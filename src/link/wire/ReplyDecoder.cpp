@@ -10,8 +10,6 @@ namespace krn {
 
 namespace {
 
-constexpr std::uint8_t programMode = 32;
-constexpr std::uint8_t errorMode = 26;
 constexpr std::uint8_t firstSerialModel = 21;
 constexpr std::uint8_t zoneMask = 0x1F;
 constexpr std::uint8_t standbyLampBit = 0x04;
@@ -52,15 +50,15 @@ void decodeStatus(const LinkFrame& f, FurnaceStatus& s, RunKind run) {
     s.vacuum = f.data[2];
     s.stateBits = f.data[3];
     s.zoneByte = f.data[4];
-    if (s.mode == programMode)
+    if (s.mode == FurnaceMode::Program)
         s.zone = static_cast<std::uint8_t>(s.zoneByte & zoneMask);
     s.displayTemperature = displayedTemperature(s, run);
     s.statusReceived = true;
 }
 
 void decodeMode(const LinkFrame& f, FurnaceStatus& s, RunKind) {
-    s.mode = f.data[0];
-    if (s.mode != errorMode)
+    s.mode = static_cast<FurnaceMode>(f.data[0]);
+    if (s.mode != FurnaceMode::Error)
         s.lastMode = s.mode;
     s.errorNumber = f.data[1];
     s.paused = f.data[2];
@@ -174,7 +172,7 @@ bool decodeFields(const LinkFrame& f, FurnaceStatus& s, RunKind run) {
 } // namespace
 
 std::uint16_t displayedTemperature(const FurnaceStatus& s, RunKind run) {
-    if (s.mode != programMode || !isHoldZone(s.zone, run))
+    if (s.mode != FurnaceMode::Program || !isHoldZone(s.zone, run))
         return s.temperature;
     const int measured = s.temperature;
     const int setpoint = s.zoneSetpoint;

@@ -1,12 +1,11 @@
 #include "link/wire/StatusText.h"
 
-#include "link/wire/FurnaceViews.h"
+#include "link/wire/FurnaceTables.h"
 
 namespace krn {
 
 std::string currentStatusText(const FurnaceLink& link, Language language) {
-    const auto panel = furnacePanel(link.panel(), link.status(), language);
-    return panel ? panel->text : std::string();
+    return furnacePanelText(link.panel(), link.status(), language).value_or(std::string());
 }
 
 } // namespace krn

@@ -36,7 +36,7 @@ RunRecord runLayer(SimulatorScenario& s, const ProgParam& layer, Request start,
     s.onPollTick = [&] {
         const FurnaceStatus& status = s.link.status();
         now += SimulatorScenario::kPollInterval;
-        if (status.mode != 32)
+        if (status.mode != FurnaceMode::Program)
             return;
         auto [zone, added] = record.zones.try_emplace(status.zone, ZoneSeen{now, now, 0});
         if (added)
@@ -45,7 +45,8 @@ RunRecord runLayer(SimulatorScenario& s, const ProgParam& layer, Request start,
         zone->second.setpoint = status.zoneSetpoint;
     };
     s.link.raise(start);
-    record.finished = s.runUntil([&] { return s.link.status().mode == 30; }, limit);
+    record.finished =
+        s.runUntil([&] { return s.link.status().mode == FurnaceMode::Finish; }, limit);
     return record;
 }
 

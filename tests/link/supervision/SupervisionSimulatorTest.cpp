@@ -188,7 +188,7 @@ TEST_F(HandWiredSimulatorTest, anErrorOfTheFurnaceIsShownOnceAndTheStopEndsIt) {
     ticks(3);
     EXPECT_EQ(furnace.simulator.snapshot().mode, sim::ControllerMode::Support);
     EXPECT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(link.status().mode, 0);
+    EXPECT_EQ(link.status().mode, FurnaceMode::Support);
 }
 
 } // namespace

@@ -98,10 +98,7 @@ TEST_F(FurnaceLinkTest, unknownModelIsShownOnceHoweverOftenItArrives) {
     EXPECT_EQ(dialogs.shown[0].buttons, DialogButtons::Ok);
     EXPECT_EQ(observer.holds, (std::vector<bool>{true, false}));
     EXPECT_EQ(link.panel(), FurnacePanel::Model);
-    const auto panel = furnacePanel(link.panel(), link.status(), Language::English);
-    ASSERT_TRUE(panel);
-    EXPECT_EQ(panel->text, "Unknown");
-    EXPECT_EQ(panel->width, 60);
+    EXPECT_EQ(furnacePanelText(link.panel(), link.status(), Language::English), "Unknown");
 }
 
 TEST_F(FurnaceLinkTest, unknownModelBoxSpeaksTheCurrentLanguage) {
@@ -150,9 +147,8 @@ TEST_F(FurnaceLinkTest, holdZoneUsesTheRunGivenToCheckReply) {
     answer(56, {0, 0, 0xF4, 0x01});                    // set point 500 °C
     answer(3, {0xFB, 0x01, 0, 3, 3}, RunKind::Firing); // 507 °C in zone 3
     EXPECT_EQ(link.status().displayTemperature, 502);
-    EXPECT_EQ(temperatureCaption(link.status()), "T=502°C");
     answer(3, {0xFB, 0x01, 0, 3, 4}, RunKind::Firing); // zone 4: heating
-    EXPECT_EQ(temperatureCaption(link.status()), "T=507°C");
+    EXPECT_EQ(link.status().displayTemperature, 507);
 }
 
 TEST_F(FurnaceLinkTest, lateReplyAfterGivingUpIsHandledWithoutHarm) {
@@ -191,7 +187,7 @@ TEST_F(HidLinkTest, bytesAfterAGoodFrameInTheSameReportAreNotFed) {
     report.resize(64, 0);
     link.onBytes(report);
     ASSERT_TRUE(link.checkReply());
-    EXPECT_EQ(link.status().mode, 34);
+    EXPECT_EQ(link.status().mode, FurnaceMode::Standby);
     EXPECT_FALSE(link.checkReply());
 }
 
@@ -210,7 +206,7 @@ TEST_F(FurnaceLinkTest, comLinkFeedsEveryByteRead) {
     read.insert(read.end(), later.begin(), later.end());
     link.onBytes(read);
     ASSERT_TRUE(link.checkReply());
-    EXPECT_EQ(link.status().mode, 26); // the newer of two replies in one read wins
+    EXPECT_EQ(link.status().mode, FurnaceMode::Error); // the newer of two replies in one read wins
     EXPECT_EQ(link.linkFlags() & HidReplyAwaited, 0);
 }
 

@@ -1,4 +1,3 @@
-#include "link/wire/FurnaceViews.h"
 #include "support/TransferSimHarness.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +7,6 @@ namespace {
 
 constexpr std::uint8_t kChamberClosed = 3;
 constexpr std::uint8_t kChamberOpened = 4;
-constexpr std::uint8_t kPumpBit = 0x08;
 
 // The console's own link talking to the simulated controller: the reads and commands an
 // operator's first minutes with a furnace consist of, decoded into the furnace status.
@@ -16,7 +14,7 @@ class LinkSimulatorScenario : public ::testing::Test {
 protected:
     SimulatorScenario furnace{23};
     const FurnaceStatus& status() const { return furnace.link.status(); }
-    std::uint8_t chamber() const { return chamberState(status().stateBits); }
+    std::uint8_t chamber() const { return status().chamber(); }
 
     void readStatus() {
         furnace.link.raise(Request::Status);
@@ -51,13 +49,13 @@ TEST_F(LinkSimulatorScenario, chamberMovesThroughItsStatesAndThePumpBuildsVacuum
     ASSERT_TRUE(pollUntil([&] { return chamber() == kChamberOpened; }, 30s));
 
     furnace.link.raise(Request::Pump);
-    EXPECT_TRUE(pollUntil([&] { return (status().stateBits & kPumpBit) != 0; }, 5s));
+    EXPECT_TRUE(pollUntil([&] { return status().pumpOn(); }, 5s));
     furnace.runFor(5s);
     readStatus();
     EXPECT_EQ(status().vacuum, 0) << "an open chamber holds no vacuum";
 
     furnace.link.raise(Request::CloseChamber);
-    EXPECT_TRUE(pollUntil([&] { return chamberMoving(status().stateBits); }, 3s));
+    EXPECT_TRUE(pollUntil([&] { return status().chamberMoving(); }, 3s));
     EXPECT_TRUE(pollUntil([&] { return chamber() == kChamberClosed; }, 30s));
 
     EXPECT_TRUE(pollUntil([&] { return status().vacuum >= 50; }, 60s))

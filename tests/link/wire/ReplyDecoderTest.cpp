@@ -206,8 +206,8 @@ const std::vector<ReplyCase>& replyCases() {
           0,  // no error
           1}, // paused
          [](FurnaceStatus& s) {
-             s.mode = 32;
-             s.lastMode = 32;
+             s.mode = FurnaceMode::Program;
+             s.lastMode = FurnaceMode::Program;
              s.paused = 1;
              s.modeReceived = true;
          }},
@@ -217,7 +217,7 @@ const std::vector<ReplyCase>& replyCases() {
           9,  // vacuum system
           0},
          [](FurnaceStatus& s) {
-             s.mode = 26;
+             s.mode = FurnaceMode::Error;
              s.errorNumber = 9;
              s.modeReceived = true;
          }},
@@ -314,14 +314,14 @@ TEST(ReplyDecoder, zoneIsTakenFromTheStatusOnlyWhileAProgramRuns) {
     status.zone = 4;
     decodeReply(reply(3, {0, 0, 0, 0, 0xE9}), status, RunKind::None); // zone byte 0b111'01001
     EXPECT_EQ(status.zone, 4);
-    status.mode = 32;
+    status.mode = FurnaceMode::Program;
     decodeReply(reply(3, {0, 0, 0, 0, 0xE9}), status, RunKind::None);
     EXPECT_EQ(status.zone, 9);
 }
 
 struct HoldCase {
     RunKind run;
-    std::uint8_t mode;
+    FurnaceMode mode;
     std::uint8_t zone;
     std::uint16_t setpoint;
     std::uint16_t measured;
@@ -330,18 +330,18 @@ struct HoldCase {
 
 TEST(ReplyDecoder, holdZoneTemperatureStaysWithinTwoDegreesOfTheSetPoint) {
     const HoldCase cases[] = {
-        {RunKind::Firing, 32, 3, 500, 507, 502},  // above the band
-        {RunKind::Firing, 32, 3, 500, 490, 498},  // below the band
-        {RunKind::Firing, 32, 3, 500, 501, 501},  // inside
-        {RunKind::Firing, 32, 15, 500, 503, 502}, // the last firing hold
-        {RunKind::Firing, 32, 4, 500, 507, 507},  // heating, not a hold
-        {RunKind::Firing, 32, 8, 500, 507, 507},  // a pressing hold, but firing
-        {RunKind::Pressing, 32, 8, 900, 950, 902},
-        {RunKind::Pressing, 32, 9, 900, 850, 898},
-        {RunKind::Pressing, 32, 3, 900, 950, 950},
-        {RunKind::None, 32, 3, 500, 507, 507},   // no run on the console
-        {RunKind::Firing, 30, 3, 500, 507, 507}, // not in program mode
-        {RunKind::Firing, 32, 3, 1, 0, 0},       // no wrap below 0 °C
+        {RunKind::Firing, FurnaceMode::Program, 3, 500, 507, 502},  // above the band
+        {RunKind::Firing, FurnaceMode::Program, 3, 500, 490, 498},  // below the band
+        {RunKind::Firing, FurnaceMode::Program, 3, 500, 501, 501},  // inside
+        {RunKind::Firing, FurnaceMode::Program, 15, 500, 503, 502}, // the last firing hold
+        {RunKind::Firing, FurnaceMode::Program, 4, 500, 507, 507},  // heating, not a hold
+        {RunKind::Firing, FurnaceMode::Program, 8, 500, 507, 507},  // a pressing hold, but firing
+        {RunKind::Pressing, FurnaceMode::Program, 8, 900, 950, 902},
+        {RunKind::Pressing, FurnaceMode::Program, 9, 900, 850, 898},
+        {RunKind::Pressing, FurnaceMode::Program, 3, 900, 950, 950},
+        {RunKind::None, FurnaceMode::Program, 3, 500, 507, 507},  // no run on the console
+        {RunKind::Firing, FurnaceMode::Finish, 3, 500, 507, 507}, // not in program mode
+        {RunKind::Firing, FurnaceMode::Program, 3, 1, 0, 0},      // no wrap below 0 °C
     };
     for (const HoldCase& c : cases) {
         FurnaceStatus status;

@@ -1,10 +1,11 @@
-#include "link/wire/FurnaceViews.h"
+#include "console/FurnaceViews.h"
 
 #include "core/texts/LinkTexts.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <utility>
 
 namespace krn {
 
@@ -12,10 +13,6 @@ namespace tx = texts::link;
 
 namespace {
 
-constexpr std::uint8_t chamberMask = 0x07;
-constexpr std::uint8_t pumpBit = 0x08;
-constexpr std::uint8_t heaterBit = 0x20;
-constexpr std::uint8_t pressBit = 0x40;
 constexpr int knownModelWidth = 100;
 constexpr int unknownModelWidth = 60;
 constexpr int noFurnaceWidth = 70;
@@ -38,58 +35,19 @@ StateLine switchLine(const TextPair& caption, bool on, Language language) {
 
 } // namespace
 
-std::optional<TextPair> modelName(std::uint8_t modelCode) {
-    const auto* found = std::find_if(tx::modelNames.begin(), tx::modelNames.end(),
-                                     [&](const tx::ModelName& m) { return m.code == modelCode; });
-    if (found == tx::modelNames.end())
-        return std::nullopt;
-    return found->name;
-}
-
-std::string modeText(std::uint8_t mode, Language language) {
-    const auto* found = std::find_if(tx::modeNames.begin(), tx::modeNames.end(),
-                                     [&](const tx::ModeName& m) { return m.code == mode; });
-    if (found == tx::modeNames.end())
-        return std::to_string(mode);
-    return str(found->name, language);
-}
-
-std::string errorText(std::uint8_t errorNumber, Language language) {
-    if (errorNumber < tx::furnaceErrors.size())
-        return str(tx::furnaceErrors[errorNumber], language);
-    std::string text = format("#%u\n", errorNumber);
-    text += tx::otherFurnaceError.in(language);
-    return text;
-}
-
-std::string unknownModelText(std::uint8_t modelCode, Language language) {
-    return str(tx::unknownModel, language) + std::to_string(modelCode) + ").";
-}
-
-std::uint8_t chamberState(std::uint8_t stateBits) {
-    return static_cast<std::uint8_t>(stateBits & chamberMask);
-}
-
-bool chamberMoving(std::uint8_t stateBits) {
-    const std::uint8_t state = chamberState(stateBits);
-    return state == 1 || state == 2;
+std::uint32_t consoleBackground(bool standbyShown, std::uint32_t windowColour) {
+    return standbyShown ? standbyBackground : windowColour;
 }
 
 std::optional<PanelText> furnacePanel(FurnacePanel shown, const FurnaceStatus& status,
                                       Language language) {
-    switch (shown) {
-    case FurnacePanel::NoFurnace:
-        return PanelText{str(tx::noFurnace, language), noFurnaceWidth};
-    case FurnacePanel::Model:
-        if (const auto name = modelName(status.modelCode))
-            return PanelText{str(*name, language) +
-                                 format(" v: %u.%02u", status.firmwareMajor, status.firmwareMinor),
-                             knownModelWidth};
-        return PanelText{str(tx::unknownModelPanel, language), unknownModelWidth};
-    case FurnacePanel::Empty:
-        break;
-    }
-    return std::nullopt;
+    auto text = furnacePanelText(shown, status, language);
+    if (!text)
+        return std::nullopt;
+    const int width = shown == FurnacePanel::NoFurnace          ? noFurnaceWidth
+                      : modelName(status.modelCode).has_value() ? knownModelWidth
+                                                                : unknownModelWidth;
+    return PanelText{std::move(*text), width};
 }
 
 std::optional<std::string> modePanel(const FurnaceStatus& status, Language language) {
@@ -134,8 +92,8 @@ std::string pumpCaption(const FurnaceStatus& status) {
     return vacuumPrefix(status.economySetting) + std::to_string(status.vacuum) + "%";
 }
 
-std::optional<std::string> chamberLabel(std::uint8_t stateBits, Language language) {
-    const std::uint8_t state = chamberState(stateBits);
+std::optional<std::string> chamberLabel(const FurnaceStatus& status, Language language) {
+    const std::uint8_t state = status.chamber();
     if (state >= tx::chamberStates.size())
         return std::nullopt;
     return str(tx::chamberStates[state], language);
@@ -169,19 +127,19 @@ StateLine quickModeLine(const FurnaceStatus& status, Language language) {
 }
 
 StateLine quickHeaterLine(const FurnaceStatus& status, Language language) {
-    return switchLine(tx::heaterCaption, (status.stateBits & heaterBit) != 0, language);
+    return switchLine(tx::heaterCaption, status.heaterOn(), language);
 }
 
 StateLine quickPumpLine(const FurnaceStatus& status, Language language) {
-    return switchLine(tx::pumpCaption, (status.stateBits & pumpBit) != 0, language);
+    return switchLine(tx::pumpCaption, status.pumpOn(), language);
 }
 
 StateLine quickPressLine(const FurnaceStatus& status, Language language) {
-    return switchLine(tx::pressCaption, (status.stateBits & pressBit) != 0, language);
+    return switchLine(tx::pressCaption, status.pressOn(), language);
 }
 
 std::optional<StateLine> quickChamberLine(const FurnaceStatus& status, Language language) {
-    const std::uint8_t state = chamberState(status.stateBits);
+    const std::uint8_t state = status.chamber();
     if (state >= tx::chamberStateLines.size())
         return std::nullopt;
     const LabelColour colour = state == 0   ? LabelColour::Green

@@ -2,17 +2,15 @@
 
 #include "core/TextPair.h"
 #include "link/wire/FurnaceStatus.h"
+#include "link/wire/FurnaceTables.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
-// The texts the consoles show of the furnace's state, computed from `FurnaceStatus` so that
-// both consoles and the tests see the same strings.
+// The texts and colours the consoles show of the furnace's state, computed from `FurnaceStatus`
+// so that both consoles and the tests see the same strings.
 namespace krn {
-
-// What the first status panel shows: nothing yet, the furnace missing, or its model.
-enum class FurnacePanel : std::uint8_t { Empty, NoFurnace, Model };
 
 // Colours of the quick console's state lines; window text is the system's colour.
 enum class LabelColour : std::uint8_t { WindowText, Red, Green };
@@ -20,6 +18,10 @@ enum class LabelColour : std::uint8_t { WindowText, Red, Green };
 // Platform colour values (0x00BBGGRR) of the fixed colours.
 inline constexpr std::uint32_t redColourValue = 0x000000FF;
 inline constexpr std::uint32_t greenColourValue = 0x00008000;
+
+// Platform colour values of the consoles' backgrounds.
+inline constexpr std::uint32_t normalBackground = 16775146;  // 0xFFF7EA
+inline constexpr std::uint32_t standbyBackground = 0xAAAAAA; // red, green and blue 170
 
 struct PanelText {
     std::string text;
@@ -31,17 +33,9 @@ struct StateLine {
     LabelColour colour = LabelColour::WindowText;
 };
 
-// The model name, or nothing for an unknown model code.
-std::optional<TextPair> modelName(std::uint8_t modelCode);
-// The mode's name, or the code in decimal for a mode without one.
-std::string modeText(std::uint8_t mode, Language language);
-// The error text (with its number line) shown for the furnace's error mode.
-std::string errorText(std::uint8_t errorNumber, Language language);
-// The text of the one-time box about an unknown model code.
-std::string unknownModelText(std::uint8_t modelCode, Language language);
-// Chamber state of bits 0-2 of `stateBits`; states 1 and 2 mean the chamber moves.
-std::uint8_t chamberState(std::uint8_t stateBits);
-bool chamberMoving(std::uint8_t stateBits);
+// The background of the standard console, the welcome screen and the quick console: grey while
+// the furnace's stand-by is shown, else the working windows' colour.
+std::uint32_t consoleBackground(bool standbyShown, std::uint32_t windowColour = normalBackground);
 
 // Status bar panels 1 to 4: the model with its firmware (or "No furnace"), the mode, the zone
 // and the zone time. Nothing where the reply behind a panel has not come yet.
@@ -59,7 +53,7 @@ bool economyOn(std::uint8_t economySetting);
 std::string vacuumPrefix(std::uint8_t economySetting); // "*P=" while economy is on, else "P="
 std::string economyHint(std::uint8_t economySetting, Language language);
 std::string pumpCaption(const FurnaceStatus& status); // prefix, vacuum, "%"
-std::optional<std::string> chamberLabel(std::uint8_t stateBits, Language language);
+std::optional<std::string> chamberLabel(const FurnaceStatus& status, Language language);
 std::string clockTimeText(const FurnaceStatus& status);    // h:mm:ss
 std::string clockDateText(const FurnaceStatus& status);    // d.mm.yy
 std::string buildDateText(const FurnaceStatus& status);    // d/mm/20yy
