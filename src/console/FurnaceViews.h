@@ -62,13 +62,14 @@ std::string serialNumberText(const FurnaceStatus& status); // "SN: 000123"
 // A temperature as a gauge position: 1200 °C is full scale.
 int temperatureGauge(std::uint16_t temperature);
 
-// The quick console's state lines.
+// The quick console's state lines `lblModeState`, `lblHeaterState`, `lblPumpState`,
+// `lblPressState` and `lblChamberState`.
 StateLine quickModeLine(const FurnaceStatus& status, Language language);
 StateLine quickHeaterLine(const FurnaceStatus& status, Language language);
 StateLine quickPumpLine(const FurnaceStatus& status, Language language);
 StateLine quickPressLine(const FurnaceStatus& status, Language language);
 std::optional<StateLine> quickChamberLine(const FurnaceStatus& status, Language language);
-// Image 1 while the controller's standby indicator is lit, image 0 otherwise.
+// `pbStandBy`: image 1 while the controller's standby indicator is lit, image 0 otherwise.
 std::optional<int> standbyImage(const FurnaceStatus& status);
 
 } // namespace krn

@@ -26,6 +26,7 @@ void fillSetClock(LinkFrame& frame, const FurnaceStatus::ClockFields& clock) {
 
 } // namespace
 
+// The payload step of `BuildCommand` for every command but the programming transfers.
 void fillCommandPayload(LinkFrame& frame, std::uint8_t argument, const FurnaceStatus& status) {
     frame.length = 0;
     switch (static_cast<Command>(frame.command)) {

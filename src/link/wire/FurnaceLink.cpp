@@ -56,6 +56,7 @@ bool FurnaceLink::holding() {
     return false;
 }
 
+// `DispatchRequests`: the most urgent pending request goes out, unless a reply is awaited.
 bool FurnaceLink::dispatch() {
     if (!isOpen() || m_state.awaitingReply || holding())
         return false;
@@ -95,6 +96,7 @@ std::uint8_t FurnaceLink::argumentFor(Request request) {
     return info.argument;
 }
 
+// `BuildCommand`: packs the command with its payload and sends the frame.
 void FurnaceLink::buildCommand(std::uint8_t command, std::uint8_t argument) {
     m_state.awaitingReply = true;
     LinkFrame frame;
@@ -125,6 +127,7 @@ void FurnaceLink::onBytes(std::span<const std::uint8_t> bytes) {
     }
 }
 
+// `CheckReply`: hands a received frame to handleReply().
 std::optional<HandledReply> FurnaceLink::checkReply(RunKind run) {
     if (!m_receiver.frameReady())
         return std::nullopt;
@@ -136,6 +139,7 @@ std::optional<HandledReply> FurnaceLink::checkReply(RunKind run) {
     return handled;
 }
 
+// `HandleReply`: decodes the reply into the status and ends the wait, whatever came back.
 HandledReply FurnaceLink::handleReply(const LinkFrame& reply, RunKind run) {
     const ReplyOutcome outcome = decodeReply(reply, m_status, run);
     // The wait ends whatever came back, before any box below is shown.

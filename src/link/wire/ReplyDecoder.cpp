@@ -180,6 +180,7 @@ std::uint16_t displayedTemperature(const FurnaceStatus& s, RunKind run) {
         std::clamp(measured, std::max(setpoint - holdBand, 0), setpoint + holdBand));
 }
 
+// The decoding step of `HandleReply`, by the reply's command code.
 ReplyOutcome decodeReply(const LinkFrame& reply, FurnaceStatus& status, RunKind run) {
     ReplyOutcome out;
     const auto command = static_cast<Command>(reply.command);
