@@ -36,7 +36,7 @@ public:
     FurnacePanel panel() const override { return FurnacePanel::Empty; }
     const RunState& run() const override { return m_run; }
     bool programRuns() const override { return false; }
-    const ConsoleBackgrounds& backgrounds() const override { return m_backgrounds; }
+    bool standbyShown() const override { return false; }
     std::string packetErrorText() const override { return "PacketERR=0"; }
     bool portListShown() const override { return false; }
     const std::vector<std::string>& portList() const override { return ports; }
@@ -52,7 +52,6 @@ public:
 private:
     FurnaceStatus m_status;
     RunState m_run;
-    ConsoleBackgrounds m_backgrounds;
 };
 
 } // namespace krn::test

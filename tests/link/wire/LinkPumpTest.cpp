@@ -3,7 +3,7 @@
 #include "core/MessageCatalogue.h"
 #include "core/MessageLog.h"
 #include "link/wire/FurnaceLink.h"
-#include "link/wire/FurnaceViews.h"
+#include "link/wire/FurnaceTables.h"
 #include "support/TempFolder.h"
 #include "support/WireBytes.h"
 #include "support/fakes/FakeClock.h"
