@@ -58,25 +58,6 @@ constexpr std::uint8_t code(Command command) {
     return static_cast<std::uint8_t>(command);
 }
 
-// Commands whose payload the program transfers provide and whose one-byte replies they take.
-constexpr bool isProgrammingCommand(std::uint8_t command) {
-    switch (static_cast<Command>(command)) {
-    case Command::SendOldLayerRecord:
-    case Command::SendOldBlockB:
-    case Command::SendOldBlockA:
-    case Command::SendFiringProgramAndStart:
-    case Command::SendFiringProgram:
-    case Command::SendPressingProgramAndStart:
-    case Command::SendPressingProgram:
-    case Command::SendMassNames:
-    case Command::SendLayerNames:
-    case Command::SendLayerRecord:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The program transfers answered by one acknowledgement byte.
 constexpr bool isTransferCommand(std::uint8_t command) {
     switch (static_cast<Command>(command)) {
@@ -86,6 +67,22 @@ constexpr bool isTransferCommand(std::uint8_t command) {
     case Command::SendMassNames:
     case Command::SendLayerNames:
     case Command::SendLayerRecord:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Commands whose payload the program transfers provide and whose one-byte replies they take:
+// the library transfers and the step programs.
+constexpr bool isProgrammingCommand(std::uint8_t command) {
+    if (isTransferCommand(command))
+        return true;
+    switch (static_cast<Command>(command)) {
+    case Command::SendFiringProgramAndStart:
+    case Command::SendFiringProgram:
+    case Command::SendPressingProgramAndStart:
+    case Command::SendPressingProgram:
         return true;
     default:
         return false;
