@@ -58,6 +58,7 @@ void ModeReactions::errorMode() {
     m_parts.runControl.AbortProgramm();
     m_parts.link.withdraw(Request::Mode);
     m_parts.operation.set(ServiceOp::None);
+    sendRaised();
 }
 
 void ModeReactions::finishMode() {
@@ -88,8 +89,7 @@ void ModeReactions::nightMode() {
                           DialogButtons::Ok, DialogAnswer::Ok});
     m_parts.log.add(text(tx::nightMode) + text(tx::aborted));
     m_parts.link.raise(Request::OpenChamber);
-    if (m_parts.notifier)
-        m_parts.notifier->requestRaised();
+    sendRaised();
     m_parts.sound.playFile(m_parts.nightSound, true);
     m_parts.log.add(text(tx::takeOffWork));
     m_parts.dialogs.show({text(tx::nightMode), text(tx::takeOffWork), DialogIcon::Information,
@@ -97,6 +97,7 @@ void ModeReactions::nightMode() {
     m_parts.sound.stop();
     m_parts.runControl.AbortProgramm();
     m_parts.link.withdraw(Request::Mode);
+    sendRaised();
 }
 
 void ModeReactions::standbyEntered() {
@@ -116,6 +117,14 @@ void ModeReactions::adoptPanelProgram() {
     m_parts.windows.showConsoleForPanelProgram();
     m_parts.runControl.PrepareStartProg();
     m_parts.run.set(m_parts.windows.currentLayerIsPressing() ? PressingRun : FiringRun);
+}
+
+// A box may have stayed open across poll ticks and nothing is in flight when it closes: the stop
+// must go out now, not after the next tick's reads, which would still find the mode that raised
+// the box and raise it again.
+void ModeReactions::sendRaised() {
+    if (m_parts.notifier)
+        m_parts.notifier->requestRaised();
 }
 
 std::string ModeReactions::statusText() const {

@@ -29,8 +29,10 @@ struct ModeReactionParts {
     const MessageCatalogue& catalogue;
     ModeReactionWindows& windows;
     FinishReport& report;
-    std::filesystem::path nightSound;    // the system's "tada" sound, looped after night mode
-    RequestNotifier* notifier = nullptr; // sends the chamber opening while a box is open
+    std::filesystem::path nightSound; // the system's "tada" sound, looped after night mode
+    // Sends what a reaction raised at once: the chamber opening while a box is open, the stop
+    // after it.
+    RequestNotifier* notifier = nullptr;
 };
 
 // The console's reaction to each entry of the furnace into a mode: error, finish, night,
@@ -50,6 +52,7 @@ private:
     void standbyEntered();
     void standbyLeft();
     void adoptPanelProgram();
+    void sendRaised();
     std::string text(const TextPair& pair) const { return m_parts.catalogue.str(pair); }
     std::string statusText() const;
     std::string diagnosticLine() const;

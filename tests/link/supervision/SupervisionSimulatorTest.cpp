@@ -1,6 +1,5 @@
 #include "link/wire/StatusText.h"
 #include "support/FurnaceSimRig.h"
-#include "support/SupervisionFixture.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -145,50 +144,29 @@ TEST_F(SupervisionSimulatorTest, everyPhaseChangeIsOneTraceLineNamingBothPhases)
         EXPECT_EQ(line.find("link: "), std::string::npos) << line;
 }
 
-// The in-process simulator behind a fake port, its time running with the console's clock; the
-// fixture sends whatever is pending after every event, also right after a box the poll tick
-// showed has closed.
-class SimulatedFurnace final : public test::FurnaceEnd {
-public:
-    explicit SimulatedFurnace(const sim::SimulatorConfig& config)
-        : simulator(config) {}
-
-    test::Bytes command(const LinkFrame& frame) override {
-        simulator.receive(encodeFrame(frame));
-        simulator.advance(sim::SimDuration{0});
-        return simulator.takeOutput();
-    }
-    test::Bytes elapse(std::chrono::milliseconds step) override {
-        simulator.advance(step);
-        return simulator.takeOutput();
-    }
-
-    sim::FurnaceSimulator simulator;
-};
-
-class HandWiredSimulatorTest : public test::Supervised {
-protected:
-    void SetUp() override {
-        livingFurnaces.push_back(&furnace);
-        startWithFurnaceOnCom(furnace);
-        ticks(2);
-    }
-
-    SimulatedFurnace furnace{test::unpacedSimulator()};
-};
-
-TEST_F(HandWiredSimulatorTest, anErrorOfTheFurnaceIsShownOnceAndTheStopEndsIt) {
-    furnace.simulator.raiseError(14);
-    dialogs.whileOpen = [this](const DialogMessage&) {
-        ticks(3);
+TEST_F(SupervisionSimulatorTest, anErrorOfTheFurnaceIsShownOnceAndTheStopEndsIt) {
+    rig.simulator.raiseError(14);
+    rig.dialogs.whileOpen = [this](const DialogMessage&) {
+        rig.ticks(3);
     };
-    ticks(3);
-    ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].text, "#14\nОбрыв термопары");
-    ticks(3);
-    EXPECT_EQ(furnace.simulator.snapshot().mode, sim::ControllerMode::Support);
-    EXPECT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(link.status().mode, FurnaceMode::Support);
+    rig.ticks(3);
+    ASSERT_EQ(rig.dialogs.shown.size(), 1u);
+    EXPECT_EQ(rig.dialogs.shown[0].text, "#14\nОбрыв термопары");
+    rig.ticks(3);
+    EXPECT_EQ(simMode(), sim::ControllerMode::Support);
+    EXPECT_EQ(rig.dialogs.shown.size(), 1u);
+    EXPECT_EQ(link().status().mode, FurnaceMode::Support);
+}
+
+TEST_F(SupervisionSimulatorTest, nightModeIsShownOnceWhenItsBoxesStayOpenAcrossTicks) {
+    rig.dialogs.whileOpen = [this](const DialogMessage&) {
+        rig.ticks(3);
+    };
+    rig.furnace.raise(Request::NightMode);
+    rig.ticks(6);
+    ASSERT_EQ(rig.dialogs.shown.size(), 2u);
+    EXPECT_EQ(rig.dialogs.shown[1].text, "Снимите работу!");
+    EXPECT_NE(simMode(), sim::ControllerMode::Night);
 }
 
 } // namespace
