@@ -130,7 +130,8 @@ inline sim::SimulatorConfig unpacedSimulator() {
 // to `trace` and `phases`.
 class FurnaceSimRig {
 public:
-    FurnaceSimRig() {
+    explicit FurnaceSimRig(const sim::SimulatorConfig& config = unpacedSimulator())
+        : simulator(config) {
         access.portNames = {"COM1"};
         access.pump = &pump;
         furnace.setRequestNotifier(&pump);
@@ -190,7 +191,7 @@ public:
     VirtualTimer searchTimer{clock, false};
     VirtualTimer hotplugTimer{clock, false};
     VirtualTimer holdTimer{clock, false};
-    sim::FurnaceSimulator simulator{unpacedSimulator()};
+    sim::FurnaceSimulator simulator;
     SimulatorPort port{simulator, "COM1"};
     PumpPortAccess access;
     FakeTrace trace;

@@ -169,5 +169,40 @@ TEST_F(SupervisionSimulatorTest, nightModeIsShownOnceWhenItsBoxesStayOpenAcrossT
     EXPECT_NE(simMode(), sim::ControllerMode::Night);
 }
 
+TEST_F(SupervisionSimulatorTest, aReplyLostOnceIsCountedAndPollingGoesOn) {
+    rig.simulator.namedFaults().dropReplyTo(99, sim::Times::Once);
+    followPhases();
+    std::vector<std::string> counts;
+    for (int tick = 0; tick < 4; ++tick) {
+        rig.ticks(1);
+        counts.push_back(rig.furnace.poll().packetErrorText());
+    }
+    // the tick after the lost reply counts it and names its command; the next one is answered
+    EXPECT_EQ(std::count(counts.begin(), counts.end(), "PacketERR=1,99"), 1);
+    EXPECT_EQ(counts.back(), "PacketERR=0");
+    EXPECT_EQ(phases(),
+              (std::vector<LinkPhase>{LinkPhase::Polling, LinkPhase::Lost, LinkPhase::Polling}));
+    rig.port.commands.clear();
+    rig.ticks(1);
+    EXPECT_EQ(rig.port.commands, (Bytes{15, 1, 56, 72, 4, 99, 3}));
+    EXPECT_TRUE(rig.simulator.namedFaults().droppedReplies().empty());
+}
+
+TEST_F(SupervisionSimulatorTest, aReplyWithAWrongChecksumIsDroppedAndCountedAndTheLinkStaysUp) {
+    const std::uint32_t badBefore = link().receiverCounters().badChecksum;
+    rig.simulator.namedFaults().corruptNextReply();
+    std::vector<std::string> counts;
+    for (int tick = 0; tick < 3; ++tick) {
+        rig.ticks(1);
+        counts.push_back(rig.furnace.poll().packetErrorText());
+        EXPECT_TRUE(link().isOpen()) << "tick " << tick;
+    }
+    EXPECT_EQ(link().receiverCounters().badChecksum, badBefore + 1);
+    // the next tick's first command went unanswered for the console
+    EXPECT_EQ(std::count(counts.begin(), counts.end(), "PacketERR=1,15"), 1);
+    EXPECT_EQ(counts.back(), "PacketERR=0");
+    EXPECT_EQ(rig.furnace.linkPhase(), LinkPhase::Polling);
+}
+
 } // namespace
 } // namespace krn
