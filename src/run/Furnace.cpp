@@ -14,7 +14,7 @@ Furnace::Furnace(const FurnaceParts& parts, const FurnaceIo& io)
     , m_runControl(m_link, m_run, m_operation, parts.log, parts.catalogue)
     , m_reactions({m_link, m_run, m_runControl, m_operation, parts.dialogs, parts.sound, parts.log,
                    parts.catalogue, parts.windows, parts.report, parts.nightSound, this})
-    , m_flaskNotice(m_link, m_run, parts.dialogs, parts.log, parts.catalogue)
+    , m_flaskNotice(m_link, m_run, parts.dialogs, parts.log, parts.catalogue, *this)
     , m_hotplug(m_link, m_opener, m_session, io.hid, parts.portDialog, m_search, io.hotplugTimer,
                 parts.log, parts.catalogue)
     , m_manual(m_link, m_run, m_operation, *this)

@@ -6,12 +6,14 @@
 namespace krn {
 
 PressingFlaskNotice::PressingFlaskNotice(FurnaceLink& link, RunState& run, OperatorDialogs& dialogs,
-                                         MessageLog& log, const MessageCatalogue& catalogue)
+                                         MessageLog& log, const MessageCatalogue& catalogue,
+                                         RequestNotifier& notifier)
     : m_link(link)
     , m_run(run)
     , m_dialogs(dialogs)
     , m_log(log)
-    , m_catalogue(catalogue) {}
+    , m_catalogue(catalogue)
+    , m_notifier(notifier) {}
 
 void PressingFlaskNotice::operationTick() {
     if (!m_run.has(PressingRun) || m_link.status().zone != pressingZone || m_run.flaskNoticeShown)
@@ -23,6 +25,7 @@ void PressingFlaskNotice::operationTick() {
     m_dialogs.show({m_catalogue.str(texts::link::attention), notice, DialogIcon::Information,
                     DialogButtons::Ok, DialogAnswer::Ok});
     m_link.raise(Request::ContinuePressing);
+    m_notifier.requestRaised();
 }
 
 } // namespace krn
