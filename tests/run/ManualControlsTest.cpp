@@ -1,5 +1,3 @@
-#include "run/ManualControls.h"
-
 #include "support/SupervisionFixture.h"
 
 #include <gtest/gtest.h>
@@ -28,29 +26,28 @@ protected:
     void click(Button button) {
         switch (button) {
         case Button::Open:
-            return manual.sbChamberOpenClick();
+            return furnace.sbChamberOpenClick();
         case Button::Close:
-            return manual.sbChamberCloseClick();
+            return furnace.sbChamberCloseClick();
         case Button::Heat:
-            return manual.sbTemperatureClick();
+            return furnace.sbTemperatureClick();
         case Button::Pump:
-            return manual.sbPressureClick();
+            return furnace.sbPressureClick();
         case Button::Reset:
-            return manual.sbRstClick();
+            return furnace.sbRstClick();
         }
     }
 
     Sent sentSince(std::size_t first) const {
         Sent sent;
-        for (std::size_t i = first; i < furnace.received.size(); ++i) {
-            const LinkFrame& frame = furnace.received[i];
+        for (std::size_t i = first; i < controller.received.size(); ++i) {
+            const LinkFrame& frame = controller.received[i];
             sent.emplace_back(frame.command, frame.length > 0 ? frame.data[0] : -1);
         }
         return sent;
     }
 
-    test::FakeFurnace furnace;
-    ManualControls manual{link, run, operation, *this};
+    test::FakeFurnace controller;
 };
 
 constexpr std::uint8_t closed = 3;
@@ -59,16 +56,17 @@ constexpr std::uint8_t pumpOn = 0x08;
 
 TEST_P(ManualControlsTest, aButtonSendsItsRequestOnlyWhenAllowedAndTheChamberButtonsReadStatus) {
     const ManualCase& c = GetParam();
-    startWithFurnaceOnCom(furnace);
-    furnace.stateBits = c.stateBits;
-    furnace.vacuum = c.vacuum;
+    startWithFurnaceOnCom(controller);
+    controller.stateBits = c.stateBits;
+    controller.vacuum = c.vacuum;
     link.raise(Request::Status);
     pump(); // the console sees the state the case describes
     run.runFlags = c.runFlags;
     operation.set(ServiceOp::StandbyMode);
-    const std::size_t before = furnace.received.size();
+    const std::size_t before = controller.received.size();
 
     click(c.button);
+    settle();
 
     EXPECT_EQ(sentSince(before), c.sent);
     const bool resetDone = c.button == Button::Reset && c.runFlags == 0;

@@ -11,33 +11,33 @@ using test::FakeFurnace;
 class ModeReactionsTest : public test::Supervised {
 protected:
     void SetUp() override {
-        startWithFurnaceOnCom(furnace);
+        startWithFurnaceOnCom(controller);
         ticks(2);
         log.clear();
     }
 
     // Commands the furnace received since `mark`.
     Bytes commandsSince(std::size_t mark) const {
-        const Bytes all = furnace.commands();
+        const Bytes all = controller.commands();
         return Bytes(all.begin() + static_cast<std::ptrdiff_t>(mark), all.end());
     }
     static bool contains(const Bytes& codes, std::uint8_t code) {
         return std::find(codes.begin(), codes.end(), code) != codes.end();
     }
 
-    FakeFurnace furnace;
+    FakeFurnace controller;
 };
 
 TEST_F(ModeReactionsTest, errorModeShowsOneBoxHoweverOftenItRepeatsWhileTheBoxIsOpen) {
-    furnace.temperature = 512;
-    furnace.vacuum = 3;
-    furnace.zoneByte = 7;
-    furnace.zoneTime = 95;
-    furnace.errorNumber = 12;
-    furnace.mode = 26;
+    controller.temperature = 512;
+    controller.vacuum = 3;
+    controller.zoneByte = 7;
+    controller.zoneTime = 95;
+    controller.errorNumber = 12;
+    controller.mode = 26;
     bool polledWhileOpen = false;
     dialogs.whileOpen = [&](const DialogMessage&) {
-        const std::size_t before = furnace.received.size();
+        const std::size_t before = controller.received.size();
         ticks(3); // the furnace still reports mode 26 on each of these
         polledWhileOpen = contains(commandsSince(before), 99);
     };
@@ -55,12 +55,12 @@ TEST_F(ModeReactionsTest, errorModeShowsOneBoxHoweverOftenItRepeatsWhileTheBoxIs
     EXPECT_EQ(windows.autotestCancelled, 1);
     EXPECT_TRUE(operation.is(ServiceOp::None));
     // the run ended on the console and the furnace was told to stop, which ends its error
-    EXPECT_TRUE(furnace.receivedCommand(2));
+    EXPECT_TRUE(controller.receivedCommand(2));
     ticks(3);
     EXPECT_EQ(dialogs.shown.size(), 1u);
     // a new error is a new entry
     dialogs.whileOpen = nullptr;
-    furnace.mode = 26;
+    controller.mode = 26;
     ticks(2);
     EXPECT_EQ(dialogs.shown.size(), 2u);
 }
@@ -85,9 +85,9 @@ TEST_P(FinishTest, finishEndsTheRunOnceAndOffersTheReportWhenSwitchedOn) {
     dialogs.whileOpen = [&](const DialogMessage&) {
         soundPendingWhileAsked = run.has(EndSoundPending) && link.status().zone == 0;
     };
-    furnace.zoneByte = 9;
-    furnace.modeOnce = 30; // the furnace reports its finish once, then idles
-    const std::size_t mark = furnace.received.size();
+    controller.zoneByte = 9;
+    controller.modeOnce = 30; // the furnace reports its finish once, then idles
+    const std::size_t mark = controller.received.size();
     ticks(3);
     EXPECT_EQ(logCount("Программа завершена"), 1);
     ASSERT_EQ(dialogs.shown.size(), c.questions);
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(ReportQuestion, FinishTest,
 
 TEST_F(ModeReactionsTest, finishAfterATemperatureAdjustmentRestoresTheHeatButton) {
     operation.set(ServiceOp::TemperatureAdjustment);
-    furnace.modeOnce = 30;
+    controller.modeOnce = 30;
     ticks(3);
     EXPECT_EQ(windows.heatCaptionReset, 1);
 }
@@ -125,12 +125,13 @@ TEST_F(ModeReactionsTest, nightModeShowsItsTwoBoxesAndLoopsTheSoundBetweenThem) 
     std::vector<bool> soundDuringBox;
     std::vector<bool> openingSentDuringBox;
     dialogs.whileOpen = [&](const DialogMessage&) {
+        settle(); // the replies keep coming in while a box is open
         soundDuringBox.push_back(sound.playing);
-        openingSentDuringBox.push_back(furnace.receivedCommand(10));
+        openingSentDuringBox.push_back(controller.receivedCommand(10));
         EXPECT_TRUE(operation.is(ServiceOp::NightMode));
     };
-    furnace.modeOnce = 36;
-    const std::size_t mark = furnace.received.size();
+    controller.modeOnce = 36;
+    const std::size_t mark = controller.received.size();
     ticks(3);
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[0].caption, "Спящий режим");
@@ -152,20 +153,20 @@ TEST_F(ModeReactionsTest, nightModeShowsItsTwoBoxesAndLoopsTheSoundBetweenThem) 
     // the chamber was opened and the furnace stopped
     const Bytes sent = commandsSince(mark);
     const auto open =
-        std::find_if(furnace.received.begin() + static_cast<std::ptrdiff_t>(mark),
-                     furnace.received.end(), [](const LinkFrame& f) { return f.command == 10; });
-    ASSERT_NE(open, furnace.received.end());
+        std::find_if(controller.received.begin() + static_cast<std::ptrdiff_t>(mark),
+                     controller.received.end(), [](const LinkFrame& f) { return f.command == 10; });
+    ASSERT_NE(open, controller.received.end());
     EXPECT_EQ(open->data[0], 2);
     EXPECT_TRUE(contains(sent, 2));
     EXPECT_TRUE(operation.is(ServiceOp::None));
 }
 
 TEST_F(ModeReactionsTest, standByIsShownUntilItEnds) {
-    furnace.mode = 34;
+    controller.mode = 34;
     ticks(3);
     EXPECT_TRUE(run.standbyShown);
     EXPECT_EQ(logCount("КРН 2.0 СТУДИО-ПРЕСС v: 1.05 - Ночной режим"), 1);
-    furnace.mode = 0;
+    controller.mode = 0;
     ticks(3);
     EXPECT_FALSE(run.standbyShown);
     EXPECT_EQ(logCount("КРН 2.0 СТУДИО-ПРЕСС v: 1.05 - Ночной режим прерван."), 1);
@@ -174,18 +175,18 @@ TEST_F(ModeReactionsTest, standByIsShownUntilItEnds) {
 }
 
 TEST_F(ModeReactionsTest, leavingStandByStraightIntoAnErrorStillEndsIt) {
-    furnace.mode = 34;
+    controller.mode = 34;
     ticks(3);
-    furnace.errorNumber = 4;
-    furnace.mode = 26;
+    controller.errorNumber = 4;
+    controller.mode = 26;
     ticks(3);
     EXPECT_EQ(dialogs.shown.size(), 1u);
     EXPECT_FALSE(run.standbyShown);
 }
 
 TEST_F(ModeReactionsTest, aProgramStartedOnThePanelIsAdoptedOnce) {
-    furnace.mode = 32;
-    furnace.zoneByte = 2;
+    controller.mode = 32;
+    controller.zoneByte = 2;
     ticks(3);
     EXPECT_EQ(windows.consoleShown, 1);
     EXPECT_TRUE(run.has(FiringRun));
@@ -196,10 +197,10 @@ TEST_F(ModeReactionsTest, aProgramStartedOnThePanelIsAdoptedOnce) {
     EXPECT_EQ(link.status().zone, 2);
 
     // it ends; a second program from the panel is not followed any more
-    furnace.modeOnce = 30;
-    furnace.mode = 0;
+    controller.modeOnce = 30;
+    controller.mode = 0;
     ticks(3);
-    furnace.mode = 32;
+    controller.mode = 32;
     ticks(3);
     EXPECT_EQ(windows.consoleShown, 1);
     EXPECT_FALSE(run.has(FiringRun));
@@ -210,7 +211,7 @@ TEST_F(ModeReactionsTest, aPanelProgramIsNotAdoptedAfterTheConsolePreparedOneOrW
     runControl.PrepareStartProg();
     runControl.AbortProgramm();
     pump(); // the stop goes out before the panel starts its program
-    furnace.mode = 32;
+    controller.mode = 32;
     ticks(3);
     EXPECT_EQ(windows.consoleShown, 0);
     EXPECT_TRUE(operation.is(ServiceOp::None));
@@ -226,16 +227,16 @@ TEST_F(ModeReactionsTest, aPanelProgramIsNotAdoptedAfterTheConsolePreparedOneOrW
 
 TEST_F(ModeReactionsTest, aPressingRunAsksForTheFlaskOnceAtThePressingZone) {
     windows.pressingLayer = true;
-    furnace.mode = 32;
-    furnace.zoneByte = 3;
+    controller.mode = 32;
+    controller.zoneByte = 3;
     ticks(3);
     ASSERT_TRUE(run.has(PressingRun));
     EXPECT_TRUE(dialogs.shown.empty());
-    furnace.zoneByte = 5;
+    controller.zoneByte = 5;
     std::size_t mark = 0;
     dialogs.whileOpen = [&](const DialogMessage&) {
         ticks(2); // the furnace stays in zone 5 while the notice is open
-        mark = furnace.received.size();
+        mark = controller.received.size();
     };
     ticks(3);
     ASSERT_EQ(dialogs.shown.size(), 1u);
@@ -243,7 +244,7 @@ TEST_F(ModeReactionsTest, aPressingRunAsksForTheFlaskOnceAtThePressingZone) {
     EXPECT_EQ(dialogs.shown[0].text, "Установите опоку");
     EXPECT_EQ(logCount("Установите опоку"), 1);
     // the furnace goes on pressing once the notice is closed
-    const Bytes all = furnace.commands();
+    const Bytes all = controller.commands();
     EXPECT_FALSE(contains(Bytes(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(mark)), 73));
     EXPECT_TRUE(contains(commandsSince(mark), 73));
     ticks(3);
@@ -253,8 +254,8 @@ TEST_F(ModeReactionsTest, aPressingRunAsksForTheFlaskOnceAtThePressingZone) {
 TEST_F(ModeReactionsTest, theFlaskNoticeInEnglishKeepsItsOwnSpelling) {
     catalogue.setLanguageIndex(Language::English);
     windows.pressingLayer = true;
-    furnace.mode = 32;
-    furnace.zoneByte = 5;
+    controller.mode = 32;
+    controller.zoneByte = 5;
     ticks(4);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "Install the \xd0\xbepok");

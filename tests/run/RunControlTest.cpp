@@ -41,20 +41,20 @@ TEST_F(RunControlTest, abortEndsTheRunKeepsTheOperatorsActionsAndStops) {
 // A run aborted while the furnace answers on COM1.
 class RunControlOnLineTest : public test::Supervised {
 protected:
-    void SetUp() override { startWithFurnaceOnCom(furnace); }
+    void SetUp() override { startWithFurnaceOnCom(controller); }
 
     // The codes of the commands the furnace hears while the link sends everything pending,
     // in increasing order.
     Bytes heardWhilePendingIsSent() {
-        const std::size_t mark = furnace.received.size();
+        const std::size_t mark = controller.received.size();
         pump();
-        const Bytes all = furnace.commands();
+        const Bytes all = controller.commands();
         Bytes heard(all.begin() + static_cast<std::ptrdiff_t>(mark), all.end());
         std::sort(heard.begin(), heard.end());
         return heard;
     }
 
-    test::FakeFurnace furnace;
+    test::FakeFurnace controller;
 };
 
 TEST_F(RunControlOnLineTest, afterAnAbortTheFurnaceHearsTheStopAndTheOperatorsActionsButNoRead) {

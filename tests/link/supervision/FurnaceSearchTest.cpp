@@ -22,7 +22,7 @@ protected:
         runFor(FurnaceSearch::probeWait * 8);
     }
 
-    FakeFurnace furnace;
+    FakeFurnace controller;
     FakeFurnace other;
 };
 
@@ -34,7 +34,7 @@ TEST_F(FurnaceSearchTest, onlyTheHidDeviceOfTheMakerWithTheFurnacesProductIsOpen
         {hidDevice("/dev/hidraw1", 0x0483, std::nullopt, std::nullopt), &other},
         {hidDevice("/dev/hidraw2", 0x0483, "KESTOR", "KRN-BOOT"), &other},
         {hidDevice("/dev/hidraw3", 0x0484, "KESTOR", "KRN"), &other},
-        {hidDevice("/dev/hidraw4", 0x0483, "KESTOR", "KRN"), &furnace},
+        {hidDevice("/dev/hidraw4", 0x0483, "KESTOR", "KRN"), &controller},
     };
     ports.serialPorts.emplace_back("COM1", &other);
     searchToTheEnd();
@@ -46,14 +46,14 @@ TEST_F(FurnaceSearchTest, onlyTheHidDeviceOfTheMakerWithTheFurnacesProductIsOpen
     EXPECT_EQ(logCount(" USB успешно открыт."), 1);
     EXPECT_EQ(logCount(" Поиск устройства..."), 0);
     ticks(1);
-    EXPECT_TRUE(furnace.receivedCommand(99));
+    EXPECT_TRUE(controller.receivedCommand(99));
     EXPECT_FALSE(session.lostLinkWarned);
 }
 
 TEST_F(FurnaceSearchTest, pairedNumberClosesAnotherFurnaceAndGoesOnToTheNextPort) {
     search.setPairedSerialNumber(123456);
     other.serialNumber = 654321;
-    ports.serialPorts = {{"COM5", &other}, {"COM6", &furnace}, {"COM7", &furnace}};
+    ports.serialPorts = {{"COM5", &other}, {"COM6", &controller}, {"COM7", &controller}};
     searchToTheEnd();
     EXPECT_EQ(ports.openedPorts, (Lines{"COM5", "COM6"}));
     ASSERT_EQ(ports.closes.size(), 1u);
@@ -68,7 +68,7 @@ TEST_F(FurnaceSearchTest, pairedNumberClosesAnotherFurnaceAndGoesOnToTheNextPort
 }
 
 TEST_F(FurnaceSearchTest, withoutPairingTheFirstPortWhoseFurnaceAnswersStaysOpen) {
-    ports.serialPorts = {{"COM1", nullptr}, {"COM2", &other}, {"COM3", &furnace}};
+    ports.serialPorts = {{"COM1", nullptr}, {"COM2", &other}, {"COM3", &controller}};
     ports.failingPort = "COM1";
     FakeFurnace silent;
     silent.answering = false;
@@ -87,7 +87,7 @@ TEST_F(FurnaceSearchTest, aPairedHidFurnaceWithAnotherNumberIsClosedAndTheSerial
     search.setPairedSerialNumber(123456);
     other.serialNumber = 654321;
     ports.hidDevices = {{hidDevice("/dev/hidraw0", 0x0483, "KESTOR", "KRN"), &other}};
-    ports.serialPorts = {{"COM2", &furnace}};
+    ports.serialPorts = {{"COM2", &controller}};
     searchToTheEnd();
     EXPECT_EQ(ports.openedDevices, Lines{"/dev/hidraw0"});
     ASSERT_FALSE(ports.closes.empty());
@@ -101,7 +101,7 @@ TEST_F(FurnaceSearchTest, aPairedHidFurnaceWithAnotherNumberIsClosedAndTheSerial
 TEST_F(FurnaceSearchTest, aFurnaceThatNeverIdentifiedIsNotTakenForThePairedOne) {
     // the paired furnace was open before; a silent device must not pass with its number
     search.setPairedSerialNumber(123456);
-    ports.serialPorts = {{"COM1", &furnace}};
+    ports.serialPorts = {{"COM1", &controller}};
     searchToTheEnd();
     ASSERT_EQ(link.status().serialNumber, 123456u);
     FakeFurnace silent;
@@ -126,7 +126,7 @@ TEST_F(FurnaceSearchTest, nothingFoundIsLoggedAndOnlyAFoundFurnaceClearsTheLostL
 }
 
 TEST_F(FurnaceSearchTest, aSearchThatFindsTheFurnaceClosesTheShowingPortDialog) {
-    ports.serialPorts = {{"COM3", &furnace}};
+    ports.serialPorts = {{"COM3", &controller}};
     session.lostLinkWarned = true;
     portDialog.whileOpen = [this] {
         poll.searchAtStartUp();
@@ -152,7 +152,7 @@ class ManualSelectionTest : public FurnaceSearchTest,
 
 TEST_P(ManualSelectionTest, eachWayOfClosingThePortDialogDoesItsPart) {
     const DialogCase& c = GetParam();
-    ports.serialPorts = {{"COM1", &furnace}, {"COM2", &other}};
+    ports.serialPorts = {{"COM1", &controller}, {"COM2", &other}};
     searchToTheEnd();
     log.clear();
     session.lostLinkWarned = true;
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FurnaceSearchTest, choosingAPortEndsARunningSearch) {
     FakeFurnace silent;
     silent.answering = false;
-    ports.serialPorts = {{"COM1", &silent}, {"COM2", &silent}, {"COM3", &furnace}};
+    ports.serialPorts = {{"COM1", &silent}, {"COM2", &silent}, {"COM3", &controller}};
     poll.searchAtStartUp();
     runFor(100ms); // COM1 is being probed
     ASSERT_TRUE(search.running());

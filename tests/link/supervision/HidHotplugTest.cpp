@@ -63,12 +63,12 @@ class HidHotplugTest : public test::Supervised {
 protected:
     HidHotplugTest() {
         ports.hidDevices = {
-            {{0x0483, "KESTOR", "KRN", "SN1", "/dev/hidraw3"}, &furnace},
+            {{0x0483, "KESTOR", "KRN", "SN1", "/dev/hidraw3"}, &controller},
             {{0x0483, "STMicro", "Probe", "SN2", "/dev/hidraw4"}, &other},
         };
     }
 
-    FakeFurnace furnace;
+    FakeFurnace controller;
     FakeFurnace other;
 };
 
@@ -81,7 +81,7 @@ TEST_F(HidHotplugTest, aFurnacePluggedInWhileNoLinkIsOpenIsOpenedAtOnce) {
     EXPECT_EQ(session.hidIdentity, "/dev/hidraw3");
     EXPECT_EQ(logTexts(), (Lines{" USB успешно открыт.", " 'KRN' s/n:/dev/hidraw3"}));
     runFor(std::chrono::milliseconds(10));
-    EXPECT_TRUE(furnace.receivedCommand(1));
+    EXPECT_TRUE(controller.receivedCommand(1));
 }
 
 TEST_F(HidHotplugTest, arrivalOfADeviceOfAnotherMakerOrVendorIsIgnored) {
@@ -126,14 +126,14 @@ TEST_F(HidHotplugTest, pullingOutTheFurnaceClosesTheLinkAndTheSearchFollows) {
 
 TEST_F(HidHotplugTest, aPairedConsoleKeepsAnArrivedFurnaceOnlyWithItsNumber) {
     search.setPairedSerialNumber(123456);
-    furnace.serialNumber = 654321;
+    controller.serialNumber = 654321;
     hotplug.deviceArrived(hidraw("/dev/hidraw3"));
-    EXPECT_TRUE(hotplug.checkingPairing());
+    EXPECT_TRUE(hotplugTimer.isActive()); // the wait for its serial number
     runFor(FurnaceSearch::probeWait);
     EXPECT_FALSE(link.isOpen());
     EXPECT_EQ(logCount(" USB закрыт."), 1);
 
-    furnace.serialNumber = 123456;
+    controller.serialNumber = 123456;
     portDialog.showing = true;
     hotplug.deviceArrived(hidraw("/dev/hidraw3"));
     EXPECT_EQ(portDialog.aborts, 0); // not before the furnace said who it is

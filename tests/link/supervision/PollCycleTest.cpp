@@ -14,25 +14,25 @@ using test::FakeFurnace;
 
 class PollCycleTest : public test::Supervised {
 protected:
-    void SetUp() override { startWithFurnaceOnCom(furnace); }
+    void SetUp() override { startWithFurnaceOnCom(controller); }
 
     // The furnace goes silent; the first tick after it still finds its last reply.
     void silence() {
-        furnace.answering = false;
+        controller.answering = false;
         ticks(1);
     }
 
-    FakeFurnace furnace;
+    FakeFurnace controller;
 };
 
 TEST_F(PollCycleTest, answeredTickAsksForTheStatusReadsInTheirOrder) {
     ticks(1);
-    furnace.received.clear();
+    controller.received.clear();
     ticks(1);
-    EXPECT_EQ(furnace.commands(), (Bytes{15, 1, 56, 72, 4, 99, 3}));
+    EXPECT_EQ(controller.commands(), (Bytes{15, 1, 56, 72, 4, 99, 3}));
     // the economy setting is read, not written
-    EXPECT_EQ(furnace.received[3].length, 1);
-    EXPECT_EQ(furnace.received[3].data[0] & 0x80, 0x80);
+    EXPECT_EQ(controller.received[3].length, 1);
+    EXPECT_EQ(controller.received[3].data[0] & 0x80, 0x80);
     EXPECT_EQ(poll.packetErrorText(), "PacketERR=0");
     EXPECT_GE(power.keeps, 2);
 }
@@ -40,10 +40,10 @@ TEST_F(PollCycleTest, answeredTickAsksForTheStatusReadsInTheirOrder) {
 TEST_F(PollCycleTest, officeWindowAddsItsMeasurementReads) {
     handOver.setOfficeFormOpen(true);
     ticks(1);
-    furnace.received.clear();
+    controller.received.clear();
     ticks(1);
-    EXPECT_TRUE(furnace.receivedCommand(57));
-    EXPECT_TRUE(furnace.receivedCommand(55));
+    EXPECT_TRUE(controller.receivedCommand(57));
+    EXPECT_TRUE(controller.receivedCommand(55));
 }
 
 TEST_F(PollCycleTest, furnaceThatStopsAnsweringIsCountedThenClosedAndSearchedAtTheFifteenthMiss) {
@@ -81,7 +81,7 @@ TEST_F(PollCycleTest, oneAnsweredTickResetsTheShownCountAndTheCountTowardsASearc
     silence();
     ticks(10);
     EXPECT_EQ(poll.missedReplies(), 10);
-    furnace.answering = true;
+    controller.answering = true;
     ticks(1); // the command of the last missed tick is still lost
     ticks(1);
     EXPECT_EQ(poll.packetErrorText(), "PacketERR=0");
@@ -108,20 +108,20 @@ TEST_F(PollCycleTest, automaticSearchSwitchedOffNeverClosesTheLink) {
 TEST_F(PollCycleTest, lostProgramTransferStopsEveryTransfer) {
     link.raise(Request::LayerRecord);
     link.raise(Request::OldLayerRecord);
-    furnace.answering = false;
+    controller.answering = false;
     pump();
     EXPECT_EQ(link.pendingCommand(), 112);
     ticks(1);
     EXPECT_EQ(poll.packetErrorText(), "PacketERR=1,112");
-    EXPECT_EQ(transfers.notAnswered, 1);
+    EXPECT_EQ(logCount(" Ошибка: пульт не отвечает."), 1);
     // a lost status read is no transfer
     ticks(1);
-    EXPECT_EQ(transfers.notAnswered, 1);
+    EXPECT_EQ(logCount(" Ошибка: пульт не отвечает."), 1);
     // the controller answers again and is polled, but hears nothing more of either transfer
-    furnace.answering = true;
-    const std::size_t mark = furnace.received.size();
+    controller.answering = true;
+    const std::size_t mark = controller.received.size();
     ticks(2);
-    const Bytes all = furnace.commands();
+    const Bytes all = controller.commands();
     const Bytes heard(all.begin() + static_cast<std::ptrdiff_t>(mark), all.end());
     EXPECT_NE(std::find(heard.begin(), heard.end(), 3), heard.end()); // status read
     for (const int record : {112, 6})
@@ -184,14 +184,14 @@ TEST_F(NoPortTest, aStartUpSearchWhosePortsStayedSilentAsksTheOperatorForThePort
 TEST_F(NoPortTest, aFurnacePluggedToAPortIsFoundByTheNextSearch) {
     poll.searchAtStartUp();
     ticks(4);
-    FakeFurnace furnace;
-    ports.serialPorts.emplace_back("COM7", &furnace);
+    FakeFurnace controller;
+    ports.serialPorts.emplace_back("COM7", &controller);
     ticks(12);
     runFor(FurnaceSearch::probeWait);
     EXPECT_TRUE(link.isOpen());
     EXPECT_EQ(logCount(" COM7 успешно открыт."), 1);
     ticks(2);
-    EXPECT_TRUE(furnace.receivedCommand(99));
+    EXPECT_TRUE(controller.receivedCommand(99));
     EXPECT_EQ(currentStatusText(link, Language::English), "KRN 2.0 STUDIO-PRESS v: 1.05");
 }
 

@@ -44,18 +44,18 @@ TEST_F(SupervisionSimulatorTest, theSimulatedFurnaceIsIdentifiedAndPolled) {
 }
 
 TEST_F(SupervisionSimulatorTest, aPollRoundSendsTheStatusReadsInTheirOrder) {
-    rig.port.commands.clear();
+    rig.ports.commands.clear();
     rig.ticks(1);
-    EXPECT_EQ(rig.port.commands, (Bytes{15, 1, 56, 72, 4, 99, 3}));
+    EXPECT_EQ(rig.ports.commandCodes(), (Bytes{15, 1, 56, 72, 4, 99, 3}));
 }
 
 TEST_F(SupervisionSimulatorTest, theOfficeWindowsReadsAreRaisedWithTheTicksStatusReads) {
     rig.furnace.handOver().setOfficeFormOpen(true);
     rig.ticks(1);
-    rig.port.commands.clear();
+    rig.ports.commands.clear();
     rig.ticks(1);
     // raised before the tick's first command, they go out in the requests' order of precedence
-    EXPECT_EQ(rig.port.commands, (Bytes{15, 55, 57, 1, 56, 72, 4, 99, 3}));
+    EXPECT_EQ(rig.ports.commandCodes(), (Bytes{15, 55, 57, 1, 56, 72, 4, 99, 3}));
 }
 
 TEST_F(SupervisionSimulatorTest, anUnpluggedFurnaceIsGivenUpAndFoundAgainWhenPluggedBack) {
@@ -102,13 +102,13 @@ TEST_F(SupervisionSimulatorTest, nightModeAskedOfTheFurnaceEndsWithTheChamberOpe
 
 TEST_F(SupervisionSimulatorTest, aPulledPortBreaksTheLinkWhichIsClosedWithItsLine) {
     followPhases();
-    rig.port.pull();
+    rig.ports.pull();
     EXPECT_EQ(phases(),
               (std::vector<LinkPhase>{LinkPhase::Polling, LinkPhase::Broken, LinkPhase::Closed}));
     EXPECT_EQ(logCount(" COM1 закрыт."), 1);
     EXPECT_EQ(currentStatusText(link(), Language::English), "No furnace");
 
-    rig.port.present = true;
+    rig.ports.plugBack();
     rig.ticks(17);
     rig.runFor(FurnaceSearch::probeWait);
     EXPECT_EQ(rig.furnace.linkPhase(), LinkPhase::Polling);
@@ -122,8 +122,8 @@ TEST_F(SupervisionSimulatorTest, everyPhaseChangeIsOneTraceLineNamingBothPhases)
     rig.simulator.replug();
     rig.ticks(17);
     rig.runFor(FurnaceSearch::probeWait);
-    rig.port.pull();
-    rig.port.present = true;
+    rig.ports.pull();
+    rig.ports.plugBack();
     rig.ticks(17);
     rig.runFor(FurnaceSearch::probeWait);
 
@@ -182,9 +182,9 @@ TEST_F(SupervisionSimulatorTest, aReplyLostOnceIsCountedAndPollingGoesOn) {
     EXPECT_EQ(counts.back(), "PacketERR=0");
     EXPECT_EQ(phases(),
               (std::vector<LinkPhase>{LinkPhase::Polling, LinkPhase::Lost, LinkPhase::Polling}));
-    rig.port.commands.clear();
+    rig.ports.commands.clear();
     rig.ticks(1);
-    EXPECT_EQ(rig.port.commands, (Bytes{15, 1, 56, 72, 4, 99, 3}));
+    EXPECT_EQ(rig.ports.commandCodes(), (Bytes{15, 1, 56, 72, 4, 99, 3}));
     EXPECT_TRUE(rig.simulator.namedFaults().droppedReplies().empty());
 }
 
