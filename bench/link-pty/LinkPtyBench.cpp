@@ -27,19 +27,19 @@ namespace {
 using namespace krn;
 
 // 9600 baud, one start bit, eight data bits, one stop bit.
-constexpr double lineBytesPerSecond = 960.0;
+constexpr double kLineBytesPerSecond = 960.0;
 // What the simulator adds on its side: a fixed latency before each reply.
-constexpr double simulatorLatencySeconds = 0.002;
-constexpr double goal = 0.9;
+constexpr double kSimulatorLatencySeconds = 0.002;
+constexpr double kGoal = 0.9;
 
 // The status reads of one poll tick, asked for over and over.
-constexpr std::array pollSet{Request::Status,
-                             Request::Clock,
-                             Request::Identify,
-                             Request::Mode,
-                             Request::ReadEconomy,
-                             Request::ZoneTime,
-                             Request::ReadSupportTemperature};
+constexpr std::array kPollSet{Request::Status,
+                              Request::Clock,
+                              Request::Identify,
+                              Request::Mode,
+                              Request::ReadEconomy,
+                              Request::ZoneTime,
+                              Request::ReadSupportTemperature};
 
 struct Result {
     unsigned exchanges = 0;
@@ -68,7 +68,7 @@ public:
         m_result.seconds = static_cast<double>(m_elapsed.nsecsElapsed()) / 1e9;
         m_result.commandBytes = m_counted.bytesWritten() - m_sentBefore;
         m_result.replyBytes = m_counted.bytesReceived() - m_receivedBefore;
-        m_link.raise(pollSet[m_result.exchanges % pollSet.size()]);
+        m_link.raise(kPollSet[m_result.exchanges % kPollSet.size()]);
     }
     void pollingHeld(bool) override {}
 
@@ -77,7 +77,7 @@ public:
         m_receivedBefore = m_counted.bytesReceived();
         m_counting = true;
         m_elapsed.start();
-        m_link.raise(pollSet[0]);
+        m_link.raise(kPollSet[0]);
     }
     Result stop() {
         m_counting = false;
@@ -96,12 +96,12 @@ private:
 
 void print(const Result& r) {
     const double lineSeconds =
-        static_cast<double>(r.commandBytes + r.replyBytes) / lineBytesPerSecond;
+        static_cast<double>(r.commandBytes + r.replyBytes) / kLineBytesPerSecond;
     const double ratio = lineSeconds / r.seconds;
     // The simulator paces its replies but takes a command off the pseudo-terminal at once;
     // this is the most it can answer in the time measured.
-    const double simulatorSeconds = static_cast<double>(r.replyBytes) / lineBytesPerSecond +
-                                    simulatorLatencySeconds * r.exchanges;
+    const double simulatorSeconds = static_cast<double>(r.replyBytes) / kLineBytesPerSecond +
+                                    kSimulatorLatencySeconds * r.exchanges;
     const double bytesPerExchange =
         static_cast<double>(r.commandBytes + r.replyBytes) / r.exchanges;
     std::printf("exchanges             %u in %.3f s (%u not decoded)\n", r.exchanges, r.seconds,
@@ -110,9 +110,9 @@ void print(const Result& r) {
                 static_cast<unsigned long long>(r.commandBytes),
                 static_cast<unsigned long long>(r.replyBytes), bytesPerExchange);
     std::printf("exchanges per second  %.1f achieved, %.1f wire-limited maximum\n",
-                r.exchanges / r.seconds, lineBytesPerSecond / bytesPerExchange);
-    std::printf("ratio to the wire     %.3f (goal %.1f: %s)\n", ratio, goal,
-                ratio >= goal ? "met" : "NOT met");
+                r.exchanges / r.seconds, kLineBytesPerSecond / bytesPerExchange);
+    std::printf("ratio to the wire     %.3f (goal %.1f: %s)\n", ratio, kGoal,
+                ratio >= kGoal ? "met" : "NOT met");
     std::printf("ratio to the simulator's own pace  %.3f\n", simulatorSeconds / r.seconds);
 }
 

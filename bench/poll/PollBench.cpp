@@ -41,10 +41,10 @@ namespace {
 using namespace krn;
 
 // 9600 baud, one start bit, eight data bits, one stop bit.
-constexpr double lineBytesPerSecond = 960.0;
-constexpr double cpuGoal = 0.01;
-constexpr double roundGoal = 1.2;
-constexpr int warmUpMs = 2000;
+constexpr double kLineBytesPerSecond = 960.0;
+constexpr double kCpuGoal = 0.01;
+constexpr double kRoundGoal = 1.2;
+constexpr int kWarmUpMs = 2000;
 
 double cpuSeconds() {
     rusage usage{};
@@ -121,7 +121,7 @@ void printRounds(std::vector<Round> rounds) {
     const double count = static_cast<double>(rounds.size());
     const double mean = total / count;
     const double median = rounds[rounds.size() / 2].seconds;
-    const double wire = static_cast<double>(bytes) / count / lineBytesPerSecond;
+    const double wire = static_cast<double>(bytes) / count / kLineBytesPerSecond;
     std::printf("poll rounds           %zu, %.1f bytes each (commands and replies)\n",
                 rounds.size(), static_cast<double>(bytes) / count);
     std::printf("round duration        mean %.1f ms, median %.1f ms, min %.1f ms, max %.1f ms\n",
@@ -129,10 +129,10 @@ void printRounds(std::vector<Round> rounds) {
                 rounds.back().seconds * 1e3);
     // On the pseudo-terminal a command arrives at once; the simulator paces only its replies.
     std::printf("wire time at 9600 Bd  %.1f ms a round, %.1f ms of it replies\n", wire * 1e3,
-                static_cast<double>(replyBytes) / count / lineBytesPerSecond * 1e3);
+                static_cast<double>(replyBytes) / count / kLineBytesPerSecond * 1e3);
     std::printf("round / wire time     mean %.3f, max %.3f (goal <= %.1f: %s)\n", mean / wire,
-                rounds.back().seconds / wire, roundGoal,
-                mean / wire <= roundGoal ? "met" : "NOT met");
+                rounds.back().seconds / wire, kRoundGoal,
+                mean / wire <= kRoundGoal ? "met" : "NOT met");
 }
 
 struct Console {
@@ -211,8 +211,8 @@ int measure(Console& console, double seconds) {
         }
         std::printf("live polling          %.1f s\n", elapsed);
         std::printf("console CPU time      %.3f s = %.3f %% of one core (goal <= %.0f %%: %s)\n",
-                    cpu, 100 * cpu / elapsed, 100 * cpuGoal,
-                    cpu / elapsed <= cpuGoal ? "met" : "NOT met");
+                    cpu, 100 * cpu / elapsed, 100 * kCpuGoal,
+                    cpu / elapsed <= kCpuGoal ? "met" : "NOT met");
         printRounds(console.rounds.rounds());
         std::fflush(stdout);
         QCoreApplication::exit(0);
@@ -245,7 +245,7 @@ int run(double seconds, const QString& simulatorPath, const QStringList& simulat
     }
     ready.stop();
     deadline.stop();
-    QTimer::singleShot(warmUpMs, [] { QCoreApplication::exit(0); });
+    QTimer::singleShot(kWarmUpMs, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
     return measure(console, seconds);
 }

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto run = static_cast<krn::RunKind>(data[0] % 3);
     const std::span<const std::uint8_t> input(data + 2, size - 2);
     for (std::size_t at = 0; at < input.size(); at += 64) {
-        link.raise(static_cast<krn::Request>((data[1] + at) % krn::requestCount));
+        link.raise(static_cast<krn::Request>((data[1] + at) % krn::kRequestCount));
         link.dispatch();
         link.onBytes(input.subspan(at, std::min<std::size_t>(64, input.size() - at)));
         // With bit 1 of byte 1 set, a read that completes no reply counts as a missed tick.

@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t i = 0;
     while (i + 3 <= size) {
         krn::LinkFrame frame;
-        frame.command = data[i] == krn::frameMarker ? std::uint8_t{0xFE} : data[i];
-        frame.length = static_cast<std::uint8_t>(data[i + 1] % (krn::LinkFrame::capacity + 1));
+        frame.command = data[i] == krn::kFrameMarker ? std::uint8_t{0xFE} : data[i];
+        frame.length = static_cast<std::uint8_t>(data[i + 1] % (krn::LinkFrame::kCapacity + 1));
         const std::uint8_t pause = data[i + 2];
         i += 3;
         for (std::size_t k = 0; k < frame.length && i < size; ++k)
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // The controller still answers.
     krn::LinkFrame identify;
-    identify.command = krn::sim::command::identify;
+    identify.command = krn::sim::command::kIdentify;
     sim.receive(krn::encodeFrame(identify));
     sim.advance(1ms);
     if (sim.takeOutput().empty())

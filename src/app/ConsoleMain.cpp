@@ -72,7 +72,7 @@ Options parseOptions(const QApplication& app) {
 
 // What the standard exception display shows: the error's own message.
 int reportStartFailure(const krn::ConsoleModel& model, const std::exception& error) {
-    QMessageBox::critical(nullptr, krn::qtext(model.catalogue, krn::texts::console::appTitle),
+    QMessageBox::critical(nullptr, krn::qtext(model.catalogue, krn::texts::console::kAppTitle),
                           krn::qtext(error.what()));
     return 1;
 }

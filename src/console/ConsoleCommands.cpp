@@ -19,8 +19,8 @@ template <typename... Args> std::string format(const char* pattern, Args... args
 }
 
 // Models from this code on report a serial number.
-constexpr std::uint8_t firstModelWithSerialNumber = 21;
-constexpr std::uint8_t firstModelWithNightMode = 15;
+constexpr std::uint8_t kFirstModelWithSerialNumber = 21;
+constexpr std::uint8_t kFirstModelWithNightMode = 15;
 
 void inform(OperatorDialogs& dialogs, std::string caption, std::string text,
             DialogIcon icon = DialogIcon::Information) {
@@ -46,7 +46,7 @@ std::string furnaceVersionText(const FurnaceStatus& furnace) {
     text += format("\n%i/", furnace.buildDay);
     text += format("%02i/20", furnace.buildMonth);
     text += format("%02i", furnace.buildYear);
-    if (furnace.modelCode >= firstModelWithSerialNumber)
+    if (furnace.modelCode >= kFirstModelWithSerialNumber)
         text += format("\nSN: %06lu", static_cast<unsigned long>(furnace.serialNumber));
     return text;
 }
@@ -58,19 +58,19 @@ void showFurnaceVersion(const ConsoleModel& model, const FurnaceStatus& furnace,
 }
 
 bool nightModeAvailable(std::uint8_t modelCode) {
-    return modelCode >= firstModelWithNightMode;
+    return modelCode >= kFirstModelWithNightMode;
 }
 
 void runNightModeCommand(const ConsoleModel& model, const FurnaceStatus& furnace,
                          OperatorDialogs& dialogs, const std::function<void()>& enterNightMode) {
     const MessageCatalogue& catalogue = model.catalogue;
     if (!nightModeAvailable(furnace.modelCode)) {
-        inform(dialogs, catalogue.str(texts::console::attention),
-               catalogue.str(texts::console::nightModeModels));
+        inform(dialogs, catalogue.str(texts::console::kAttention),
+               catalogue.str(texts::console::kNightModeModels));
         return;
     }
-    if (askYesNo(dialogs, catalogue.str(texts::console::attention),
-                 catalogue.str(texts::console::setNightMode)))
+    if (askYesNo(dialogs, catalogue.str(texts::console::kAttention),
+                 catalogue.str(texts::console::kSetNightMode)))
         enterNightMode();
 }
 
@@ -83,17 +83,17 @@ bool refuseCloseDuringRun(const ConsoleModel& model, const RunState& run,
                           OperatorDialogs& dialogs) {
     if (!programRuns(run))
         return false;
-    inform(dialogs, model.catalogue.str(texts::console::attention),
-           model.catalogue.str(texts::console::programInProgress), DialogIcon::Stop);
+    inform(dialogs, model.catalogue.str(texts::console::kAttention),
+           model.catalogue.str(texts::console::kProgramInProgress), DialogIcon::Stop);
     return true;
 }
 
 void shutdownConsole(ConsoleModel& model, OperatorDialogs& dialogs) {
-    model.log.add(model.catalogue.text(texts::console::shutdownLogLine));
+    model.log.add(model.catalogue.text(texts::console::kShutdownLogLine));
     if (!model.library.isModified || !model.library.isModified())
         return;
-    if (askYesNo(dialogs, model.catalogue.str(texts::console::attention),
-                 model.catalogue.str(texts::console::saveChangedPrograms)) &&
+    if (askYesNo(dialogs, model.catalogue.str(texts::console::kAttention),
+                 model.catalogue.str(texts::console::kSaveChangedPrograms)) &&
         model.library.save)
         model.library.save();
 }

@@ -36,7 +36,7 @@ bool ConsoleReactions::askAtFinish() const {
 }
 
 void ConsoleReactions::print() {
-    m_model.log.add(m_model.catalogue.str(texts::console::reportPrintingUnavailable));
+    m_model.log.add(m_model.catalogue.str(texts::console::kReportPrintingUnavailable));
 }
 
 } // namespace krn

@@ -5,7 +5,7 @@ namespace krn::settings {
 namespace {
 
 std::uint32_t serialNumberFromValue(long value) {
-    if (value < 0 || value > static_cast<long>(maxSerialNumber))
+    if (value < 0 || value > static_cast<long>(kMaxSerialNumber))
         return 0;
     return static_cast<std::uint32_t>(value);
 }
@@ -13,21 +13,21 @@ std::uint32_t serialNumberFromValue(long value) {
 } // namespace
 
 Language readLastLanguage(const IniFile& consoleParameters) {
-    return languageFromSetting(consoleParameters.readInt(lastUserSection, lastLanguageKey, 0));
+    return languageFromSetting(consoleParameters.readInt(kLastUserSection, kLastLanguageKey, 0));
 }
 
 std::uint32_t readPairedSerialNumber(const IniFile& consoleParameters) {
-    return serialNumberFromValue(consoleParameters.readInt(pairingSection, pairedSerialKey, 0));
+    return serialNumberFromValue(consoleParameters.readInt(kPairingSection, kPairedSerialKey, 0));
 }
 
 bool writePairedSerialNumber(IniFile& consoleParameters, std::uint32_t serialNumber) {
-    return consoleParameters.writeInt(pairingSection, pairedSerialKey,
+    return consoleParameters.writeInt(kPairingSection, kPairedSerialKey,
                                       static_cast<long>(serialNumber));
 }
 
 bool readEndProgWindow(const IniFile* userParameters) {
     return !userParameters ||
-           userParameters->readString(programSection, endProgWindowKey, "1") != "0";
+           userParameters->readString(kProgramSection, kEndProgWindowKey, "1") != "0";
 }
 
 std::uint32_t serialNumberFromText(std::string_view text) {
@@ -36,7 +36,7 @@ std::uint32_t serialNumberFromText(std::string_view text) {
         if (c < '0' || c > '9')
             break;
         value = value * 10 + static_cast<std::uint64_t>(c - '0');
-        if (value > maxSerialNumber)
+        if (value > kMaxSerialNumber)
             return 0;
     }
     return static_cast<std::uint32_t>(value);

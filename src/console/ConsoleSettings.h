@@ -10,19 +10,19 @@
 // window read and write.
 namespace krn::settings {
 
-inline constexpr std::string_view lastUserSection = "KRN LAST USER";
-inline constexpr std::string_view lastLanguageKey = "LastLanguage";
-inline constexpr std::string_view lastUserKey = "LastUser";
-inline constexpr std::string_view lastEnterKey = "LastEnter";
+inline constexpr std::string_view kLastUserSection = "KRN LAST USER";
+inline constexpr std::string_view kLastLanguageKey = "LastLanguage";
+inline constexpr std::string_view kLastUserKey = "LastUser";
+inline constexpr std::string_view kLastEnterKey = "LastEnter";
 
-inline constexpr std::string_view pairingSection = "KRN PAIRING";
-inline constexpr std::string_view pairedSerialKey = "KRN_SN";
+inline constexpr std::string_view kPairingSection = "KRN PAIRING";
+inline constexpr std::string_view kPairedSerialKey = "KRN_SN";
 
-inline constexpr std::string_view programSection = "KRN PROG Parameters";
-inline constexpr std::string_view endProgWindowKey = "EndProgWindow";
+inline constexpr std::string_view kProgramSection = "KRN PROG Parameters";
+inline constexpr std::string_view kEndProgWindowKey = "EndProgWindow";
 
 // Serial numbers have six digits; anything larger counts as "not paired".
-inline constexpr std::uint32_t maxSerialNumber = 999999;
+inline constexpr std::uint32_t kMaxSerialNumber = 999999;
 
 // "LastLanguage": 1 is English, every other value Russian.
 Language readLastLanguage(const IniFile& consoleParameters);

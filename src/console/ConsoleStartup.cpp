@@ -9,10 +9,10 @@ namespace krn {
 PreviousLogin startWelcome(ConsoleModel& model) {
     createFolder(model.paths.users);
     model.catalogue.setLanguageIndex(settings::readLastLanguage(model.consoleParameters));
-    const std::string unknown = model.catalogue.str(texts::console::unknown);
-    return {model.consoleParameters.readString(settings::lastUserSection, settings::lastUserKey,
+    const std::string unknown = model.catalogue.str(texts::console::kUnknown);
+    return {model.consoleParameters.readString(settings::kLastUserSection, settings::kLastUserKey,
                                                unknown),
-            model.consoleParameters.readString(settings::lastUserSection, settings::lastEnterKey,
+            model.consoleParameters.readString(settings::kLastUserSection, settings::kLastEnterKey,
                                                unknown)};
 }
 

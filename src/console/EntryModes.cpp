@@ -12,20 +12,21 @@ namespace {
 
 namespace et = texts::entry;
 
-constexpr int maxNameLength = static_cast<int>(kMaxNameLength);
-constexpr int serialNumberLength = 6;
+constexpr int kNameFieldLength = static_cast<int>(kMaxNameLength);
+constexpr int kSerialNumberLength = 6;
 
-constexpr std::array<EntryModeSpec, 5> modes{{
-    {EntryMode::AddMass, &et::addMassCaption, &et::nameField, nullptr, &et::addMassHelp,
-     InputKind::MassName, maxNameLength, KeyboardLayout::Standard, true, false, false},
-    {EntryMode::AddLayer, &et::addLayerCaption, &et::nameField, nullptr, &et::addLayerHelp,
-     InputKind::Name, maxNameLength, KeyboardLayout::Standard, true, true, false},
-    {EntryMode::RenameMass, &et::renameMassCaption, &et::nameField, nullptr, &et::renameMassHelp,
-     InputKind::MassName, maxNameLength, KeyboardLayout::Standard, true, false, false},
-    {EntryMode::RenameLayer, &et::renameLayerCaption, &et::nameField, nullptr, &et::renameLayerHelp,
-     InputKind::Name, maxNameLength, KeyboardLayout::Standard, true, false, false},
-    {EntryMode::SerialNumber, &et::pairingCaption, &et::pairingPrompt, nullptr, &et::pairingHelp,
-     InputKind::Digits, serialNumberLength, KeyboardLayout::Standard, true, false, false},
+constexpr std::array<EntryModeSpec, 5> kModes{{
+    {EntryMode::AddMass, &et::kAddMassCaption, &et::kNameField, nullptr, &et::kAddMassHelp,
+     InputKind::MassName, kNameFieldLength, KeyboardLayout::Standard, true, false, false},
+    {EntryMode::AddLayer, &et::kAddLayerCaption, &et::kNameField, nullptr, &et::kAddLayerHelp,
+     InputKind::Name, kNameFieldLength, KeyboardLayout::Standard, true, true, false},
+    {EntryMode::RenameMass, &et::kRenameMassCaption, &et::kNameField, nullptr, &et::kRenameMassHelp,
+     InputKind::MassName, kNameFieldLength, KeyboardLayout::Standard, true, false, false},
+    {EntryMode::RenameLayer, &et::kRenameLayerCaption, &et::kNameField, nullptr,
+     &et::kRenameLayerHelp, InputKind::Name, kNameFieldLength, KeyboardLayout::Standard, true,
+     false, false},
+    {EntryMode::SerialNumber, &et::kPairingCaption, &et::kPairingPrompt, nullptr, &et::kPairingHelp,
+     InputKind::Digits, kSerialNumberLength, KeyboardLayout::Standard, true, false, false},
 }};
 
 // Line breaks and the other control characters: no file line can hold them.
@@ -45,18 +46,18 @@ bool isBlank(char c) {
 } // namespace
 
 std::span<const EntryModeSpec> entryModeTable() {
-    return modes;
+    return kModes;
 }
 
 const EntryModeSpec& entryModeSpec(EntryMode mode) {
     const auto* found =
-        std::find_if(modes.begin(), modes.end(),
+        std::find_if(kModes.begin(), kModes.end(),
                      [mode](const EntryModeSpec& entry) { return entry.mode == mode; });
-    return found != modes.end() ? *found : modes.front();
+    return found != kModes.end() ? *found : kModes.front();
 }
 
 const TextPair& inputKindHint(InputKind kind) {
-    return isDigitsOnly(kind) ? et::digitsInput : et::lettersAndDigitsInput;
+    return isDigitsOnly(kind) ? et::kDigitsInput : et::kLettersAndDigitsInput;
 }
 
 bool isDigitsOnly(InputKind kind) {

@@ -13,10 +13,10 @@ namespace tx = texts::link;
 
 namespace {
 
-constexpr int knownModelWidth = 100;
-constexpr int unknownModelWidth = 60;
-constexpr int noFurnaceWidth = 70;
-constexpr int gaugeFullScale = 1200;
+constexpr int kNownModelWidth = 100;
+constexpr int kUnknownModelWidth = 60;
+constexpr int kNoFurnaceWidth = 70;
+constexpr int kGaugeFullScale = 1200;
 
 template <typename... Args> std::string format(const char* pattern, Args... args) {
     std::array<char, 64> buffer{};
@@ -29,14 +29,14 @@ std::string str(const TextPair& pair, Language language) {
 }
 
 StateLine switchLine(const TextPair& caption, bool on, Language language) {
-    return {str(caption, language) + str(on ? tx::switchedOn : tx::switchedOff, language),
+    return {str(caption, language) + str(on ? tx::kSwitchedOn : tx::kSwitchedOff, language),
             on ? LabelColour::Red : LabelColour::WindowText};
 }
 
 } // namespace
 
 std::uint32_t consoleBackground(bool standbyShown, std::uint32_t windowColour) {
-    return standbyShown ? standbyBackground : windowColour;
+    return standbyShown ? kStandbyBackground : windowColour;
 }
 
 std::optional<PanelText> furnacePanel(FurnacePanel shown, const FurnaceStatus& status,
@@ -44,9 +44,9 @@ std::optional<PanelText> furnacePanel(FurnacePanel shown, const FurnaceStatus& s
     auto text = furnacePanelText(shown, status, language);
     if (!text)
         return std::nullopt;
-    const int width = shown == FurnacePanel::NoFurnace          ? noFurnaceWidth
-                      : modelName(status.modelCode).has_value() ? knownModelWidth
-                                                                : unknownModelWidth;
+    const int width = shown == FurnacePanel::NoFurnace          ? kNoFurnaceWidth
+                      : modelName(status.modelCode).has_value() ? kNownModelWidth
+                                                                : kUnknownModelWidth;
     return PanelText{std::move(*text), width};
 }
 
@@ -85,7 +85,7 @@ std::string vacuumPrefix(std::uint8_t economySetting) {
 }
 
 std::string economyHint(std::uint8_t economySetting, Language language) {
-    return str(economyOn(economySetting) ? tx::economyOn : tx::economyOff, language);
+    return str(economyOn(economySetting) ? tx::kEconomyOn : tx::kEconomyOff, language);
 }
 
 std::string pumpCaption(const FurnaceStatus& status) {
@@ -94,9 +94,9 @@ std::string pumpCaption(const FurnaceStatus& status) {
 
 std::optional<std::string> chamberLabel(const FurnaceStatus& status, Language language) {
     const std::uint8_t state = status.chamber();
-    if (state >= tx::chamberStates.size())
+    if (state >= tx::kChamberStates.size())
         return std::nullopt;
-    return str(tx::chamberStates[state], language);
+    return str(tx::kChamberStates[state], language);
 }
 
 std::string clockTimeText(const FurnaceStatus& status) {
@@ -116,36 +116,36 @@ std::string serialNumberText(const FurnaceStatus& status) {
 }
 
 int temperatureGauge(std::uint16_t temperature) {
-    return std::clamp(temperature * 100 / gaugeFullScale, 0, 100);
+    return std::clamp(temperature * 100 / kGaugeFullScale, 0, 100);
 }
 
 StateLine quickModeLine(const FurnaceStatus& status, Language language) {
     if (status.paused != 0)
-        return {str(tx::modeCaption, language) + str(tx::paused, language), LabelColour::Red};
-    return {str(tx::modeCaption, language) + modeText(status.mode, language),
+        return {str(tx::kModeCaption, language) + str(tx::kPaused, language), LabelColour::Red};
+    return {str(tx::kModeCaption, language) + modeText(status.mode, language),
             LabelColour::WindowText};
 }
 
 StateLine quickHeaterLine(const FurnaceStatus& status, Language language) {
-    return switchLine(tx::heaterCaption, status.heaterOn(), language);
+    return switchLine(tx::kHeaterCaption, status.heaterOn(), language);
 }
 
 StateLine quickPumpLine(const FurnaceStatus& status, Language language) {
-    return switchLine(tx::pumpCaption, status.pumpOn(), language);
+    return switchLine(tx::kPumpCaption, status.pumpOn(), language);
 }
 
 StateLine quickPressLine(const FurnaceStatus& status, Language language) {
-    return switchLine(tx::pressCaption, status.pressOn(), language);
+    return switchLine(tx::kPressCaption, status.pressOn(), language);
 }
 
 std::optional<StateLine> quickChamberLine(const FurnaceStatus& status, Language language) {
     const std::uint8_t state = status.chamber();
-    if (state >= tx::chamberStateLines.size())
+    if (state >= tx::kChamberStateLines.size())
         return std::nullopt;
     const LabelColour colour = state == 0   ? LabelColour::Green
                                : state <= 2 ? LabelColour::Red
                                             : LabelColour::WindowText;
-    return StateLine{str(tx::chamberStateLines[state], language), colour};
+    return StateLine{str(tx::kChamberStateLines[state], language), colour};
 }
 
 std::optional<int> standbyImage(const FurnaceStatus& status) {

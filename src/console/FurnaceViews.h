@@ -16,12 +16,12 @@ namespace krn {
 enum class LabelColour : std::uint8_t { WindowText, Red, Green };
 
 // Platform colour values (0x00BBGGRR) of the fixed colours.
-inline constexpr std::uint32_t redColourValue = 0x000000FF;
-inline constexpr std::uint32_t greenColourValue = 0x00008000;
+inline constexpr std::uint32_t kRedColourValue = 0x000000FF;
+inline constexpr std::uint32_t kGreenColourValue = 0x00008000;
 
 // Platform colour values of the consoles' backgrounds.
-inline constexpr std::uint32_t normalBackground = 16775146;  // 0xFFF7EA
-inline constexpr std::uint32_t standbyBackground = 0xAAAAAA; // red, green and blue 170
+inline constexpr std::uint32_t kNormalBackground = 16775146;  // 0xFFF7EA
+inline constexpr std::uint32_t kStandbyBackground = 0xAAAAAA; // red, green and blue 170
 
 struct PanelText {
     std::string text;
@@ -35,7 +35,7 @@ struct StateLine {
 
 // The background of the standard console, the welcome screen and the quick console: grey while
 // the furnace's stand-by is shown, else the working windows' colour.
-std::uint32_t consoleBackground(bool standbyShown, std::uint32_t windowColour = normalBackground);
+std::uint32_t consoleBackground(bool standbyShown, std::uint32_t windowColour = kNormalBackground);
 
 // Status bar panels 1 to 4: the model with its firmware (or "No furnace"), the mode, the zone
 // and the zone time. Nothing where the reply behind a panel has not come yet.

@@ -8,13 +8,13 @@ namespace krn {
 // for it. It reads the poll cycle's count of completed ticks and keeps no tick of its own.
 class PopupHint {
 public:
-    static constexpr std::uint64_t shownTicks = 3;
+    static constexpr std::uint64_t kShownTicks = 3;
 
     // Shows hint `number` from the next completed tick on, for three ticks.
     void request(std::uint8_t number, std::uint64_t ticksNow) {
         m_number = number;
         m_firstTick = ticksNow + 1;
-        m_lastTick = ticksNow + shownTicks;
+        m_lastTick = ticksNow + kShownTicks;
     }
     // Withdraws the hint; the panel goes on the next tick.
     void withdraw(std::uint64_t ticksNow) {

@@ -7,7 +7,7 @@ namespace krn {
 
 namespace {
 
-constexpr std::string_view lineEnd = "\r\n";
+constexpr std::string_view kLineEnd = "\r\n";
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
@@ -112,9 +112,9 @@ std::string IniDocument::serialize() const {
     std::string out;
     for (const Section& section : m_sections) {
         if (!section.header.empty())
-            out.append(section.header).append(lineEnd);
+            out.append(section.header).append(kLineEnd);
         for (const Line& line : section.lines)
-            out.append(line.text).append(lineEnd);
+            out.append(line.text).append(kLineEnd);
     }
     return out;
 }
@@ -245,13 +245,13 @@ bool IniDocument::isStorableSection(std::string_view section) {
 }
 
 std::string IniDocument::encodeStruct(std::span<const std::uint8_t> bytes) {
-    constexpr std::string_view digits = "0123456789ABCDEF";
+    constexpr std::string_view kDigits = "0123456789ABCDEF";
     std::string out;
     out.reserve(bytes.size() * 2 + 2);
     unsigned sum = 0;
-    const auto appendByte = [&out, digits](unsigned byte) {
-        out.push_back(digits[(byte >> 4) & 0x0F]);
-        out.push_back(digits[byte & 0x0F]);
+    const auto appendByte = [&out, kDigits](unsigned byte) {
+        out.push_back(kDigits[(byte >> 4) & 0x0F]);
+        out.push_back(kDigits[byte & 0x0F]);
     };
     for (const std::uint8_t byte : bytes) {
         appendByte(byte);

@@ -11,7 +11,7 @@ namespace krn {
 
 namespace {
 
-constexpr std::size_t growthStep = 1024;
+constexpr std::size_t kGrowthStep = 1024;
 
 bool needsPool(std::uint8_t type) {
     return type == 1 || type == 3 || type == 4 || type == 5;
@@ -26,16 +26,16 @@ template <typename... Args> std::string formatted(const char* format, Args... ar
 } // namespace
 
 void LStorage::configure(std::span<const std::uint8_t> types) {
-    if (types.empty() || types.size() > growthStep)
+    if (types.empty() || types.size() > kGrowthStep)
         throw std::invalid_argument("LStorage::configure: 1 to 1024 columns");
     m_columns = static_cast<int>(types.size());
     if (m_block.empty())
-        m_block.resize(growthStep / sizeof(Cell));
+        m_block.resize(kGrowthStep / sizeof(Cell));
     if (rowCapacity() < 1) // a table wide enough to fill the first block still holds a row
         growBlockFor(1);
     std::copy(types.begin(), types.end(), m_block.begin());
     if (m_pool.empty() && std::any_of(types.begin(), types.end(), needsPool))
-        m_pool.resize(growthStep / sizeof(char16_t));
+        m_pool.resize(kGrowthStep / sizeof(char16_t));
     m_count = 0;
     m_poolUsed = 0;
 }
@@ -48,7 +48,7 @@ int LStorage::rowCapacity() const {
 
 void LStorage::growBlockFor(std::size_t rows) {
     const std::size_t bytes = headerBytes() + rows * rowBytes();
-    m_block.resize((bytes / growthStep + 1) * growthStep / sizeof(Cell));
+    m_block.resize((bytes / kGrowthStep + 1) * kGrowthStep / sizeof(Cell));
 }
 
 void LStorage::setCount(int n) {
@@ -66,7 +66,7 @@ void LStorage::setCount(int n) {
 void LStorage::clearRow(int r) {
     const auto cells = cellRef(r);
     for (std::size_t c = 0; c < cells.size(); ++c)
-        cells[c] = needsPool(static_cast<std::uint8_t>(m_block[c])) ? noString : 0;
+        cells[c] = needsPool(static_cast<std::uint8_t>(m_block[c])) ? kNoString : 0;
 }
 
 std::size_t LStorage::rowStart(int r) const {
@@ -108,7 +108,7 @@ std::u16string LStorage::getStr(int x, int y) const {
     if (x < 0 || x >= m_columns)
         throw LStorageError(
             formatted("LStorage::GetStr(x, y)\nx >= FlsCnt\n%d >= %d", x, m_columns));
-    if (columnType(x) != tStr)
+    if (columnType(x) != kTStr)
         throw LStorageError(formatted("LStorage::GetStr(x, y)\nFlsType[%d] != tStr", x));
     if (y < 0 || y >= m_count)
         throw LStorageError(
@@ -133,7 +133,7 @@ void LStorage::setStr(int column, int row, std::u16string_view text) {
     if (needed > static_cast<std::size_t>(std::numeric_limits<Cell>::max()))
         throw std::length_error("LStorage: string pool full");
     if (needed > poolCapacity())
-        m_pool.resize((needed + growthStep) / growthStep * growthStep / sizeof(char16_t));
+        m_pool.resize((needed + kGrowthStep) / kGrowthStep * kGrowthStep / sizeof(char16_t));
     const auto at = m_pool.begin() + static_cast<std::ptrdiff_t>(m_poolUsed / 2);
     *std::copy(text.begin(), text.end(), at) = u'\0';
     cell = static_cast<Cell>(m_poolUsed);

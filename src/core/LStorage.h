@@ -26,10 +26,10 @@ public:
 class LStorage {
 public:
     using Cell = std::int32_t;
-    static constexpr std::uint8_t tInt = 0;
-    static constexpr std::uint8_t tStr = 1;
+    static constexpr std::uint8_t kTInt = 0;
+    static constexpr std::uint8_t kTStr = 1;
     // A string cell that holds no string yet; it reads as an empty text.
-    static constexpr Cell noString = -1;
+    static constexpr Cell kNoString = -1;
 
     LStorage() = default;
     virtual ~LStorage() = default;

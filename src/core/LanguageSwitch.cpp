@@ -4,10 +4,10 @@ namespace krn {
 
 namespace {
 
-constexpr std::string_view lastUserSection = "KRN LAST USER";
-constexpr std::string_view lastLanguageKey = "LastLanguage";
-constexpr std::string_view userSection = "KRN USER Parameters";
-constexpr std::string_view userLanguageKey = "Language";
+constexpr std::string_view kLastUserSection = "KRN LAST USER";
+constexpr std::string_view kLastLanguageKey = "LastLanguage";
+constexpr std::string_view kUserSection = "KRN USER Parameters";
+constexpr std::string_view kUserLanguageKey = "Language";
 
 } // namespace
 
@@ -17,9 +17,9 @@ bool switchLanguage(MessageCatalogue& catalogue, Language language, IniFile& con
         return false;
     catalogue.setLanguageIndex(language);
     const long setting = languageSetting(language);
-    consoleParameters.writeInt(lastUserSection, lastLanguageKey, setting);
+    consoleParameters.writeInt(kLastUserSection, kLastLanguageKey, setting);
     if (userParameters != nullptr)
-        userParameters->writeInt(userSection, userLanguageKey, setting);
+        userParameters->writeInt(kUserSection, kUserLanguageKey, setting);
     return true;
 }
 

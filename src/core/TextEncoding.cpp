@@ -6,10 +6,10 @@ namespace krn::encoding {
 
 namespace {
 
-constexpr char32_t replacementCharacter = 0xFFFD;
+constexpr char32_t kReplacementCharacter = 0xFFFD;
 
 // Unicode of the Windows-1251 bytes 0x80..0xFF; 0x98 has no character.
-constexpr std::array<char16_t, 128> cp1251High = {
+constexpr std::array<char16_t, 128> kCp1251High = {
     0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039,
     0x040A, 0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0xFFFD, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0, 0x040E, 0x045E, 0x0408,
@@ -22,8 +22,8 @@ constexpr std::array<char16_t, 128> cp1251High = {
     0x043C, 0x043D, 0x043E, 0x043F, 0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F};
 
-constexpr std::string_view utf8Bom = "\xEF\xBB\xBF";
-constexpr std::string_view utf16LeBom = "\xFF\xFE";
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
 
 // The Windows-1251 byte of a character, or nothing.
 std::optional<char> cp1251Byte(char32_t codePoint) {
@@ -31,10 +31,10 @@ std::optional<char> cp1251Byte(char32_t codePoint) {
         return static_cast<char>(codePoint);
     if (codePoint >= 0x0410 && codePoint <= 0x044F) // the Russian alphabet, the common case
         return static_cast<char>(codePoint - 0x0410 + 0xC0);
-    if (codePoint == replacementCharacter)
+    if (codePoint == kReplacementCharacter)
         return std::nullopt;
-    for (std::size_t i = 0; i < cp1251High.size(); ++i) {
-        if (cp1251High[i] == codePoint)
+    for (std::size_t i = 0; i < kCp1251High.size(); ++i) {
+        if (kCp1251High[i] == codePoint)
             return static_cast<char>(0x80 + i);
     }
     return std::nullopt;
@@ -91,7 +91,7 @@ std::optional<char32_t> decodeUtf8(std::string_view utf8, std::size_t& pos) {
 
 void appendUtf8(std::string& out, char32_t codePoint) {
     if (codePoint > 0x10FFFF || isSurrogate(codePoint))
-        codePoint = replacementCharacter;
+        codePoint = kReplacementCharacter;
     if (codePoint < 0x80) {
         out.push_back(static_cast<char>(codePoint));
     } else if (codePoint < 0x800) {
@@ -117,7 +117,7 @@ std::string fromCp1251(std::string_view bytes) {
         if (byte < 0x80)
             out.push_back(c);
         else
-            appendUtf8(out, cp1251High[byte - 0x80]);
+            appendUtf8(out, kCp1251High[byte - 0x80]);
     }
     return out;
 }
@@ -146,7 +146,7 @@ std::u16string utf8ToUtf16(std::string_view utf8) {
     std::u16string out;
     out.reserve(utf8.size());
     for (std::size_t pos = 0; pos < utf8.size();) {
-        const char32_t codePoint = decodeUtf8(utf8, pos).value_or(replacementCharacter);
+        const char32_t codePoint = decodeUtf8(utf8, pos).value_or(kReplacementCharacter);
         if (codePoint < 0x10000) {
             out.push_back(static_cast<char16_t>(codePoint));
         } else {
@@ -170,7 +170,7 @@ std::string utf16ToUtf8(std::u16string_view utf16) {
             appendUtf8(out, 0x10000 + ((char32_t{unit} - 0xD800) << 10) + (utf16[i + 1] - 0xDC00));
             ++i;
         } else {
-            appendUtf8(out, isSurrogate(unit) ? replacementCharacter : unit);
+            appendUtf8(out, isSurrogate(unit) ? kReplacementCharacter : unit);
         }
     }
     return out;
@@ -196,7 +196,7 @@ std::string fromUtf16LeBytes(std::string_view bytes) {
         units.push_back(static_cast<char16_t>(low | (high << 8)));
     }
     if (bytes.size() % 2 != 0) // a torn last unit is shown, not dropped silently
-        units.push_back(static_cast<char16_t>(replacementCharacter));
+        units.push_back(static_cast<char16_t>(kReplacementCharacter));
     return utf16ToUtf8(units);
 }
 
@@ -209,9 +209,9 @@ bool isValidUtf8(std::string_view bytes) {
 }
 
 TextFileEncoding detectTextFileEncoding(std::string_view bytes) {
-    if (bytes.starts_with(utf16LeBom))
+    if (bytes.starts_with(kUtf16LeBom))
         return TextFileEncoding::Utf16LeBom;
-    if (bytes.starts_with(utf8Bom))
+    if (bytes.starts_with(kUtf8Bom))
         return TextFileEncoding::Utf8Bom;
     return isValidUtf8(bytes) ? TextFileEncoding::Utf8 : TextFileEncoding::Cp1251;
 }
@@ -219,10 +219,10 @@ TextFileEncoding detectTextFileEncoding(std::string_view bytes) {
 std::string decodeTextFile(std::string_view bytes) {
     switch (detectTextFileEncoding(bytes)) {
     case TextFileEncoding::Utf16LeBom:
-        return fromUtf16LeBytes(bytes.substr(utf16LeBom.size()));
+        return fromUtf16LeBytes(bytes.substr(kUtf16LeBom.size()));
     case TextFileEncoding::Utf8Bom:
         // Malformed parts of a file that claims UTF-8 become U+FFFD.
-        return utf16ToUtf8(utf8ToUtf16(bytes.substr(utf8Bom.size())));
+        return utf16ToUtf8(utf8ToUtf16(bytes.substr(kUtf8Bom.size())));
     case TextFileEncoding::Utf8:
         return std::string(bytes);
     case TextFileEncoding::Cp1251:

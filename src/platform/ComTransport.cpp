@@ -23,7 +23,7 @@ bool portLost(QSerialPort::SerialPortError error) {
 ComTransport::ComTransport(QObject* parent)
     : QObject(parent) {
     m_timerOvrlap.setSingleShot(true);
-    m_timerOvrlap.setInterval(writeWatchdog);
+    m_timerOvrlap.setInterval(kWriteWatchdog);
     connect(&m_timerOvrlap, &QTimer::timeout, this, &ComTransport::onTimerOvrlap);
     connect(&m_port, &QSerialPort::readyRead, this, &ComTransport::onReadyRead);
     connect(&m_port, &QSerialPort::errorOccurred, this, &ComTransport::onError);

@@ -20,7 +20,7 @@ class ComTransport final : public QObject, public Transport {
     Q_OBJECT
 
 public:
-    static constexpr std::chrono::milliseconds writeWatchdog{500};
+    static constexpr std::chrono::milliseconds kWriteWatchdog{500};
 
     explicit ComTransport(QObject* parent = nullptr);
     ~ComTransport() override;

@@ -43,12 +43,12 @@ void DBusPowerGuard::keepAwake() {
     if (m_cookie || m_asking || !m_bus.isConnected())
         return;
     if (m_sinceRefusal.isValid() &&
-        std::chrono::milliseconds(m_sinceRefusal.elapsed()) < retryAfter)
+        std::chrono::milliseconds(m_sinceRefusal.elapsed()) < kRetryAfter)
         return;
     QDBusMessage call = QDBusMessage::createMethodCall(service, objectPath, interfaceName,
                                                        QStringLiteral("Inhibit"));
-    call << utf8(m_catalogue.text(texts::console::appTitle))
-         << utf8(m_catalogue.text(texts::power::keepAwakeReason));
+    call << utf8(m_catalogue.text(texts::console::kAppTitle))
+         << utf8(m_catalogue.text(texts::power::kEepAwakeReason));
     m_asking = true;
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, &DBusPowerGuard::inhibitAnswered);

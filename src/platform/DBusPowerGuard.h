@@ -24,7 +24,7 @@ class DBusPowerGuard final : public QObject, public PowerGuard {
     Q_OBJECT
 
 public:
-    static constexpr std::chrono::seconds retryAfter{60};
+    static constexpr std::chrono::seconds kRetryAfter{60};
 
     // `linked` tells whether the furnace link is open now.
     DBusPowerGuard(const MessageCatalogue& catalogue, std::function<bool()> linked,

@@ -16,10 +16,10 @@ struct HidReportLengths {
 };
 
 // Reports of the furnace's HID interface: commands go out with ID 1, replies come in with ID 2.
-inline constexpr std::uint8_t hidOutputReportId = 1;
-inline constexpr std::uint8_t hidInputReportId = 2;
+inline constexpr std::uint8_t kHidOutputReportId = 1;
+inline constexpr std::uint8_t kHidInputReportId = 2;
 // The length assumed when the device's report descriptor cannot be read.
-inline constexpr std::size_t hidDefaultReportLength = 64;
+inline constexpr std::size_t kHidDefaultReportLength = 64;
 
 // One opened HID device. open(), close() and the strings are called while no worker runs;
 // writeReport() and readReport() are called by the link's worker thread only.

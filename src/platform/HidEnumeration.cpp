@@ -30,7 +30,7 @@ HidCandidate candidateFrom(const hid_device_info& info) {
 std::vector<HidCandidate> enumerateHidDevices(std::uint16_t vendorId) {
     std::vector<HidCandidate> devices;
     hid_device_info* const list = hid_enumerate(vendorId, 0);
-    for (const hid_device_info* info = list; info && devices.size() < maxHidCandidates;
+    for (const hid_device_info* info = list; info && devices.size() < kMaxHidCandidates;
          info = info->next)
         devices.push_back(candidateFrom(*info));
     hid_free_enumeration(list);
@@ -38,7 +38,7 @@ std::vector<HidCandidate> enumerateHidDevices(std::uint16_t vendorId) {
 }
 
 std::vector<HidCandidate> enumerateFurnaces() {
-    const std::vector<HidCandidate> present = enumerateHidDevices(furnaceVendorId);
+    const std::vector<HidCandidate> present = enumerateHidDevices(kFurnaceVendorId);
     std::vector<HidCandidate> furnaces;
     std::copy_if(present.begin(), present.end(), std::back_inserter(furnaces), isFurnaceCandidate);
     return furnaces;

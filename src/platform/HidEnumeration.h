@@ -11,7 +11,7 @@ struct hid_device_info;
 namespace krn {
 
 // The search looks at no more HID interfaces than this.
-inline constexpr std::size_t maxHidCandidates = 128;
+inline constexpr std::size_t kMaxHidCandidates = 128;
 
 // The present HID interfaces of one vendor (0: of every vendor), in the order the system lists
 // them, at most 128.

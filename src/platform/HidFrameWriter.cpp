@@ -19,7 +19,7 @@ HidWriteResult HidFrameWriter::write(std::span<const std::uint8_t> frame) {
     for (std::size_t sent = 0; sent < frame.size(); sent += perReport) {
         const std::size_t count = std::min(perReport, frame.size() - sent);
         std::fill(report.begin(), report.end(), std::uint8_t{0});
-        report[0] = hidOutputReportId;
+        report[0] = kHidOutputReportId;
         std::copy_n(frame.begin() + static_cast<std::ptrdiff_t>(sent), count, report.begin() + 1);
         const HidWriteResult result = writeReport(report);
         if (result != HidWriteResult::Sent)
@@ -32,7 +32,7 @@ HidWriteResult HidFrameWriter::writeReport(std::span<const std::uint8_t> report)
     for (unsigned failures = 0;;) {
         if (m_device.writeReport(report))
             return HidWriteResult::Sent;
-        if (++failures >= failuresToDrop)
+        if (++failures >= kFailuresToDrop)
             return HidWriteResult::Dropped;
         m_pause();
         if (!m_stillOpen())

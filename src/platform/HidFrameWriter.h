@@ -22,7 +22,7 @@ enum class HidWriteResult : std::uint8_t {
 // as the link stays open; its 5001st consecutive failure drops the link.
 class HidFrameWriter {
 public:
-    static constexpr unsigned failuresToDrop = 5001;
+    static constexpr unsigned kFailuresToDrop = 5001;
 
     HidFrameWriter(HidDevice& device, std::size_t outputReportLength, std::function<void()> pause,
                    std::function<bool()> stillOpen);

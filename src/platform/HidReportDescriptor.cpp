@@ -24,7 +24,7 @@ enum Tag : std::uint8_t {
     GlobalPop = 0xB4,
 };
 
-constexpr std::uint8_t longItemPrefix = 0xFE;
+constexpr std::uint8_t kLongItemPrefix = 0xFE;
 
 std::uint32_t itemValue(std::span<const std::uint8_t> data) {
     std::uint32_t value = 0;
@@ -64,7 +64,7 @@ public:
     }
 
     HidReportLengths lengths() const {
-        return {bytes(m_inputBits[hidInputReportId]), bytes(m_outputBits[hidOutputReportId])};
+        return {bytes(m_inputBits[kHidInputReportId]), bytes(m_outputBits[kHidOutputReportId])};
     }
 
 private:
@@ -99,7 +99,7 @@ HidReportLengths furnaceReportLengths(std::span<const std::uint8_t> descriptor) 
     std::size_t at = 0;
     while (at < descriptor.size()) {
         const std::uint8_t prefix = descriptor[at];
-        if (prefix == longItemPrefix) {
+        if (prefix == kLongItemPrefix) {
             // Long items carry no sizes; skip prefix, size, tag and data.
             if (at + 1 >= descriptor.size())
                 break;

@@ -6,7 +6,7 @@ namespace {
 
 std::size_t usableLength(std::size_t reported) {
     // A report needs its ID and at least one data byte.
-    return reported >= 2 ? reported : hidDefaultReportLength;
+    return reported >= 2 ? reported : kHidDefaultReportLength;
 }
 
 } // namespace
@@ -76,7 +76,7 @@ void HidTransport::write(std::span<const std::uint8_t> bytes) {
 void HidTransport::onReportRead(const QByteArray& report, quint64 generation) {
     if (generation != m_generation || !isOpen() || report.size() < 2)
         return;
-    if (static_cast<std::uint8_t>(report.front()) != hidInputReportId)
+    if (static_cast<std::uint8_t>(report.front()) != kHidInputReportId)
         return;
     const auto* data = reinterpret_cast<const std::uint8_t*>(report.constData());
     if (m_listener)

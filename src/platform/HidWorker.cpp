@@ -68,7 +68,7 @@ bool HidWorker::writePending(HidFrameWriter& writer) {
 // Reads one input report, if one comes in time, and hands it on; false when the loop is to end.
 bool HidWorker::readOne(std::vector<std::uint8_t>& buffer) {
     std::fill(buffer.begin(), buffer.end(), std::uint8_t{0});
-    buffer.front() = hidInputReportId;
+    buffer.front() = kHidInputReportId;
     const std::optional<std::size_t> count = m_device.readReport(buffer, m_timing.readTimeout);
     if (!count) {
         if (running())

@@ -15,12 +15,12 @@ namespace krn {
 namespace {
 
 // Strings are read into buffers of 253 wide characters (506 bytes of UTF-16).
-constexpr std::size_t stringCapacity = 253;
+constexpr std::size_t kStringCapacity = 253;
 
 using StringReader = int (*)(hid_device*, wchar_t*, std::size_t);
 
 std::string readString(hid_device* handle, StringReader reader) {
-    std::array<wchar_t, stringCapacity> buffer{};
+    std::array<wchar_t, kStringCapacity> buffer{};
     if (reader(handle, buffer.data(), buffer.size()) != 0)
         return {};
     buffer.back() = L'\0';

@@ -10,7 +10,7 @@ namespace krn {
 
 namespace {
 
-constexpr int stopWaitMs = 2000;
+constexpr int kStopWaitMs = 2000;
 
 } // namespace
 
@@ -93,9 +93,9 @@ void SimulatorProcess::stop() {
         return;
     m_stopping = true;
     m_process.terminate();
-    if (!m_process.waitForFinished(stopWaitMs)) {
+    if (!m_process.waitForFinished(kStopWaitMs)) {
         m_process.kill();
-        m_process.waitForFinished(stopWaitMs);
+        m_process.waitForFinished(kStopWaitMs);
     }
     m_stopping = false;
     m_portPath.clear();
@@ -111,11 +111,11 @@ std::string SimulatorProcess::errorText(const MessageCatalogue& catalogue) const
     const std::string program = m_program.toStdString();
     switch (m_error) {
     case Error::NotFound:
-        return catalogue.str(texts::link::simulatorNotFound) + program;
+        return catalogue.str(texts::link::kSimulatorNotFound) + program;
     case Error::NotStarted:
-        return catalogue.str(texts::link::simulatorNotStarted) + program;
+        return catalogue.str(texts::link::kSimulatorNotStarted) + program;
     case Error::NoPort:
-        return catalogue.str(texts::link::simulatorNoPort);
+        return catalogue.str(texts::link::kSimulatorNoPort);
     case Error::None:
         break;
     }
@@ -123,7 +123,7 @@ std::string SimulatorProcess::errorText(const MessageCatalogue& catalogue) const
 }
 
 std::string SimulatorProcess::endedText(const MessageCatalogue& catalogue) {
-    return catalogue.str(texts::link::simulatorEnded);
+    return catalogue.str(texts::link::kSimulatorEnded);
 }
 
 } // namespace krn

@@ -22,7 +22,7 @@ class SimulatorProcess final : public QObject {
 public:
     enum class Error : std::uint8_t { None, NotFound, NotStarted, NoPort };
 
-    static constexpr std::chrono::milliseconds startTimeout{5000};
+    static constexpr std::chrono::milliseconds kStartTimeout{5000};
 
     explicit SimulatorProcess(QObject* parent = nullptr);
     ~SimulatorProcess() override;
@@ -36,7 +36,7 @@ public:
     // and the process stopped, when it cannot be found, does not start, or names no port in
     // time.
     bool start(const QString& program, const QStringList& arguments = {},
-               std::chrono::milliseconds timeout = startTimeout);
+               std::chrono::milliseconds timeout = kStartTimeout);
     // Ends the simulator (asked politely first) and waits for it.
     void stop();
 

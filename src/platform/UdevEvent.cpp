@@ -17,8 +17,8 @@ std::optional<std::uint16_t> hexNumber(std::string_view text) {
 
 // A HID device's kernel name, "BBBB:VVVV:PPPP.NNNN" (bus, vendor, product, instance).
 std::optional<std::uint16_t> vendorOfHidName(std::string_view name) {
-    constexpr std::size_t nameLength = 19;
-    if (name.size() != nameLength || name[4] != ':' || name[9] != ':' || name[14] != '.')
+    constexpr std::size_t kNameLength = 19;
+    if (name.size() != kNameLength || name[4] != ':' || name[9] != ':' || name[14] != '.')
         return std::nullopt;
     return hexNumber(name.substr(5, 4));
 }

@@ -18,13 +18,13 @@ std::string pcmWaveFile(const std::vector<std::int16_t>& samples) {
     wave += "RIFF";
     appendLe(wave, 36 + dataSize, 4);
     wave += "WAVEfmt ";
-    appendLe(wave, 16, 4);                 // format chunk size
-    appendLe(wave, 1, 2);                  // PCM
-    appendLe(wave, 1, 2);                  // mono
-    appendLe(wave, waveSampleRate, 4);     // samples per second
-    appendLe(wave, waveSampleRate * 2, 4); // bytes per second
-    appendLe(wave, 2, 2);                  // block align
-    appendLe(wave, 16, 2);                 // bits per sample
+    appendLe(wave, 16, 4);                  // format chunk size
+    appendLe(wave, 1, 2);                   // PCM
+    appendLe(wave, 1, 2);                   // mono
+    appendLe(wave, kWaveSampleRate, 4);     // samples per second
+    appendLe(wave, kWaveSampleRate * 2, 4); // bytes per second
+    appendLe(wave, 2, 2);                   // block align
+    appendLe(wave, 16, 2);                  // bits per sample
     wave += "data";
     appendLe(wave, dataSize, 4);
     for (std::int16_t sample : samples)

@@ -6,9 +6,9 @@
 namespace krn {
 
 ProgramLibrary::ProgramLibrary() {
-    constexpr std::array<std::uint8_t, 4> types{LStorage::tInt, LStorage::tStr, LStorage::tStr,
-                                                LStorage::tInt};
-    m_rows.configure(types);
+    constexpr std::array<std::uint8_t, 4> kTypes{LStorage::kTInt, LStorage::kTStr, LStorage::kTStr,
+                                                 LStorage::kTInt};
+    m_rows.configure(kTypes);
 }
 
 LStorage::Cell ProgramLibrary::cell(int row, int column) const {

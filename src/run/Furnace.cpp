@@ -48,7 +48,7 @@ void Furnace::raise(Request request, std::uint8_t argument) {
 }
 
 void Furnace::commandSent(std::uint8_t) {
-    m_io.pollTimer.start(PollCycle::interval);
+    m_io.pollTimer.start(PollCycle::kInterval);
 }
 
 // The views refresh on their own display tick; a reply needs nothing more here.
@@ -59,7 +59,7 @@ void Furnace::pollingHeld(bool held) {
     if (held)
         m_io.pollTimer.stop();
     else
-        m_io.pollTimer.start(PollCycle::interval);
+        m_io.pollTimer.start(PollCycle::kInterval);
 }
 
 void Furnace::requestRaised() {

@@ -19,7 +19,7 @@ void ManualControls::send() {
 
 void ManualControls::sbChamberOpenClick() {
     const FurnaceStatus& status = m_link.status();
-    if (!programRuns() && !status.pumpOn() && status.vacuum < openVacuumLimit)
+    if (!programRuns() && !status.pumpOn() && status.vacuum < kOpenVacuumLimit)
         m_link.raise(Request::OpenChamber);
     m_link.raise(Request::Status);
     send();

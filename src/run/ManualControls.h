@@ -13,7 +13,7 @@ namespace krn {
 class ManualControls {
 public:
     // Opening is refused while the chamber holds vacuum (3 % or more) or the pump runs.
-    static constexpr std::uint8_t openVacuumLimit = 3;
+    static constexpr std::uint8_t kOpenVacuumLimit = 3;
 
     ManualControls(FurnaceLink& link, const RunState& run, ServiceOperation& operation,
                    RequestNotifier& notifier);

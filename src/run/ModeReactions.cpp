@@ -50,10 +50,10 @@ void ModeReactions::errorMode() {
     m_parts.operation.set(ServiceOp::ErrorMode);
     const std::string error =
         errorText(m_parts.link.status().errorNumber, m_parts.catalogue.languageIndex());
-    m_parts.log.add(" " + text(tx::error) + " " + error);
+    m_parts.log.add(" " + text(tx::kError) + " " + error);
     m_parts.log.add(diagnosticLine());
     m_parts.dialogs.show(
-        {text(tx::error), error, DialogIcon::Stop, DialogButtons::Ok, DialogAnswer::Ok});
+        {text(tx::kError), error, DialogIcon::Stop, DialogButtons::Ok, DialogAnswer::Ok});
     m_parts.windows.cancelAutotestWindow();
     m_parts.runControl.AbortProgramm();
     m_parts.link.withdraw(Request::Mode);
@@ -67,10 +67,10 @@ void ModeReactions::finishMode() {
     m_parts.operation.set(ServiceOp::FinishMode);
     m_parts.run.set(EndSoundPending);
     m_parts.link.status().zone = 0;
-    m_parts.log.add(text(tx::programFinished));
+    m_parts.log.add(text(tx::kProgramFinished));
     // The end sound of the one-second cycle gets its chance only while this question is open.
     if (m_parts.report.askAtFinish() &&
-        m_parts.dialogs.show({text(texts::link::attention), text(tx::printReportQuestion),
+        m_parts.dialogs.show({text(texts::link::kAttention), text(tx::kPrintReportQuestion),
                               DialogIcon::Question, DialogButtons::YesNo, DialogAnswer::Yes}) ==
             DialogAnswer::Yes)
         m_parts.report.print();
@@ -84,15 +84,15 @@ void ModeReactions::finishMode() {
 void ModeReactions::nightMode() {
     m_parts.operation.set(ServiceOp::NightMode);
     m_parts.run.clear(EndSoundPending);
-    m_parts.log.add(text(tx::nightMode));
-    m_parts.dialogs.show({text(tx::nightMode), text(tx::nightModeNotice), DialogIcon::Information,
+    m_parts.log.add(text(tx::kNightMode));
+    m_parts.dialogs.show({text(tx::kNightMode), text(tx::kNightModeNotice), DialogIcon::Information,
                           DialogButtons::Ok, DialogAnswer::Ok});
-    m_parts.log.add(text(tx::nightMode) + text(tx::aborted));
+    m_parts.log.add(text(tx::kNightMode) + text(tx::kAborted));
     m_parts.link.raise(Request::OpenChamber);
     sendRaised();
     m_parts.sound.playFile(m_parts.nightSound, true);
-    m_parts.log.add(text(tx::takeOffWork));
-    m_parts.dialogs.show({text(tx::nightMode), text(tx::takeOffWork), DialogIcon::Information,
+    m_parts.log.add(text(tx::kTakeOffWork));
+    m_parts.dialogs.show({text(tx::kNightMode), text(tx::kTakeOffWork), DialogIcon::Information,
                           DialogButtons::Ok, DialogAnswer::Ok});
     m_parts.sound.stop();
     m_parts.runControl.AbortProgramm();
@@ -102,12 +102,12 @@ void ModeReactions::nightMode() {
 
 void ModeReactions::standbyEntered() {
     m_parts.operation.set(ServiceOp::StandbyMode);
-    m_parts.log.add(statusText() + text(tx::standbyMode));
+    m_parts.log.add(statusText() + text(tx::kStandbyMode));
     m_parts.run.standbyShown = true;
 }
 
 void ModeReactions::standbyLeft() {
-    m_parts.log.add(statusText() + text(tx::standbyMode) + text(tx::aborted));
+    m_parts.log.add(statusText() + text(tx::kStandbyMode) + text(tx::kAborted));
     m_parts.operation.set(ServiceOp::None);
     m_parts.run.standbyShown = false;
 }
@@ -136,11 +136,11 @@ std::string ModeReactions::diagnosticLine() const {
     auto number = [](unsigned value) {
         return std::to_string(value);
     };
-    return " " + statusText() + text(tx::diagTemperature) + number(status.temperature) +
-           text(tx::diagVacuum) + number(status.vacuum) + text(tx::diagStateBits) +
-           number(status.stateBits) + text(tx::diagZone) + number(status.zoneByte) +
-           text(tx::diagMode) + number(code(status.lastMode)) + text(tx::diagZoneTime) +
-           number(status.zoneTime) + text(tx::diagError) + number(status.errorNumber);
+    return " " + statusText() + text(tx::kDiagTemperature) + number(status.temperature) +
+           text(tx::kDiagVacuum) + number(status.vacuum) + text(tx::kDiagStateBits) +
+           number(status.stateBits) + text(tx::kDiagZone) + number(status.zoneByte) +
+           text(tx::kDiagMode) + number(code(status.lastMode)) + text(tx::kDiagZoneTime) +
+           number(status.zoneTime) + text(tx::kDiagError) + number(status.errorNumber);
 }
 
 } // namespace krn

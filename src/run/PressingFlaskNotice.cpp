@@ -16,13 +16,13 @@ PressingFlaskNotice::PressingFlaskNotice(FurnaceLink& link, RunState& run, Opera
     , m_notifier(notifier) {}
 
 void PressingFlaskNotice::operationTick() {
-    if (!m_run.has(PressingRun) || m_link.status().zone != pressingZone || m_run.flaskNoticeShown)
+    if (!m_run.has(PressingRun) || m_link.status().zone != kPressingZone || m_run.flaskNoticeShown)
         return;
     // Marked before the box: ticks keep coming while it is open.
     m_run.flaskNoticeShown = true;
-    const std::string notice = m_catalogue.str(texts::supervision::installFlask);
+    const std::string notice = m_catalogue.str(texts::supervision::kInstallFlask);
     m_log.add(notice);
-    m_dialogs.show({m_catalogue.str(texts::link::attention), notice, DialogIcon::Information,
+    m_dialogs.show({m_catalogue.str(texts::link::kAttention), notice, DialogIcon::Information,
                     DialogButtons::Ok, DialogAnswer::Ok});
     m_link.raise(Request::ContinuePressing);
     m_notifier.requestRaised();

@@ -16,7 +16,7 @@ namespace krn {
 // so the link's driver is told to send it now.
 class PressingFlaskNotice final : public OperationTickHandler {
 public:
-    static constexpr std::uint8_t pressingZone = 5;
+    static constexpr std::uint8_t kPressingZone = 5;
 
     PressingFlaskNotice(FurnaceLink& link, RunState& run, OperatorDialogs& dialogs, MessageLog& log,
                         const MessageCatalogue& catalogue, RequestNotifier& notifier);

@@ -9,7 +9,7 @@ namespace krn {
 namespace {
 
 // Reads and progress requests an abort drops; a stale one would only delay the stop.
-constexpr std::array<Request, 16> droppedOnAbort{
+constexpr std::array<Request, 16> kDroppedOnAbort{
     Request::Status,
     Request::Clock,
     Request::ZoneTime,
@@ -48,11 +48,11 @@ void RunControl::PrepareStartProg() {
     m_run.alarmShown = false;
     m_run.flaskNoticeShown = false;
     m_run.startedHere = true;
-    m_log.add(m_catalogue.str(texts::supervision::launchProgram));
+    m_log.add(m_catalogue.str(texts::supervision::kLaunchProgram));
 }
 
 void RunControl::AbortProgramm() {
-    for (Request request : droppedOnAbort)
+    for (Request request : kDroppedOnAbort)
         m_link.withdraw(request);
     m_link.raise(Request::Stop);
     m_run.clear(FiringRun);

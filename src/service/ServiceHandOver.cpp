@@ -6,14 +6,14 @@ namespace krn {
 
 namespace {
 
-constexpr std::array<Request, 2> officeReads{Request::Ambient, Request::Adc};
+constexpr std::array<Request, 2> kOfficeReads{Request::Ambient, Request::Adc};
 
 } // namespace
 
 void ServiceHandOver::raiseTickReads() {
     if (!m_officeFormOpen)
         return;
-    for (Request read : officeReads)
+    for (Request read : kOfficeReads)
         m_link.raise(read);
 }
 

@@ -26,38 +26,38 @@ private:
     std::vector<std::uint8_t> m_bytes;
 };
 
-constexpr std::uint8_t firstSerialModel = 21;
-constexpr std::uint8_t standbyLampBit = 0x04;
-constexpr std::uint8_t readEconomy = 0x80;
+constexpr std::uint8_t kFirstSerialModel = 21;
+constexpr std::uint8_t kStandbyLampBit = 0x04;
+constexpr std::uint8_t kReadEconomy = 0x80;
 
 // The answer to a transfer command whose record or block the controller does not take.
 std::uint8_t refusalByte(std::uint8_t code) {
     switch (code) {
-    case command::massChunk:
-    case command::layerChunk:
-        return LibraryStore::chunkRepeat;
-    case command::layerRecord:
-        return LibraryStore::chunkMore;
+    case command::kMassChunk:
+    case command::kLayerChunk:
+        return LibraryStore::kChunkRepeat;
+    case command::kLayerRecord:
+        return LibraryStore::kChunkMore;
     default:
-        return LibraryStore::oldRefusal;
+        return LibraryStore::kOldRefusal;
     }
 }
 
 std::optional<ProcedureKind> procedureStartedBy(std::uint8_t code) {
     switch (code) {
-    case command::startReperTuning:
+    case command::kStartReperTuning:
         return ProcedureKind::ReperTuning;
-    case command::runReperTest:
+    case command::kRunReperTest:
         return ProcedureKind::ReperTest;
-    case command::startVacuumCalibration:
+    case command::kStartVacuumCalibration:
         return ProcedureKind::VacuumCalibration;
-    case command::startDriveCalibration:
+    case command::kStartDriveCalibration:
         return ProcedureKind::DriveCalibration;
-    case command::startAutotest:
+    case command::kStartAutotest:
         return ProcedureKind::Autotest;
-    case command::startOverheatAdjustment:
+    case command::kStartOverheatAdjustment:
         return ProcedureKind::OverheatAdjustment;
-    case command::startHeaterFiring:
+    case command::kStartHeaterFiring:
         return ProcedureKind::HeaterFiring;
     default:
         return std::nullopt;
@@ -78,42 +78,42 @@ Reply ControllerProtocol::handle(std::uint8_t code, std::span<const std::uint8_t
         return {code, std::move(*bytes)};
     if (auto ack = transfer(code, payload))
         return {code, {*ack}};
-    if (code == command::economyMode)
-        return {code, {m_controller.economy(payload.empty() ? readEconomy : payload[0])}};
-    if (code == command::stopMode)
-        return {code, {m_controller.stop() ? accepted : refused}};
+    if (code == command::kEconomyMode)
+        return {code, {m_controller.economy(payload.empty() ? kReadEconomy : payload[0])}};
+    if (code == command::kStopMode)
+        return {code, {m_controller.stop() ? kAccepted : kRefused}};
     const auto done = act(code, payload);
-    return {code, {done.value_or(false) ? accepted : refused}};
+    return {code, {done.value_or(false) ? kAccepted : kRefused}};
 }
 
 std::optional<std::vector<std::uint8_t>> ControllerProtocol::read(std::uint8_t code) const {
     const FurnaceController& c = m_controller;
     switch (code) {
-    case command::identify:
+    case command::kIdentify:
         return identity();
-    case command::readStatus:
+    case command::kReadStatus:
         return status();
-    case command::readSupportTemperature:
+    case command::kReadSupportTemperature:
         return PayloadWriter{}.u16(c.supportTemperature()).take();
-    case command::readClock:
+    case command::kReadClock:
         return clock();
-    case command::readControllerParams: {
+    case command::kReadControllerParams: {
         const auto& bytes = c.parameters().bytes();
         return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
     }
-    case command::readAdcMeasures: {
+    case command::kReadAdcMeasures: {
         PayloadWriter writer;
         for (std::uint16_t value : c.adcReadings())
             writer.u16(value);
         return writer.take();
     }
-    case command::readZoneTime:
+    case command::kReadZoneTime:
         return zoneTime();
-    case command::readAmbientTemperature:
+    case command::kReadAmbientTemperature:
         return PayloadWriter{}.u16(c.ambientReading()).take();
-    case command::readRemainingTime:
+    case command::kReadRemainingTime:
         return PayloadWriter{}.u16(c.remainingMinutes()).take();
-    case command::readMode:
+    case command::kReadMode:
         return PayloadWriter{}
             .u8(static_cast<std::uint8_t>(c.mode()))
             .u8(c.errorNumber())
@@ -135,17 +135,17 @@ std::optional<std::vector<std::uint8_t>> ControllerProtocol::progress(std::uint8
     };
     using enum ProcedureKind;
     switch (code) {
-    case command::readVacuumCalibration:
+    case command::kReadVacuumCalibration:
         return PayloadWriter{}.u16(p.elapsedSeconds()).u8(stepOf({VacuumCalibration})).take();
-    case command::readDriveCalibration:
+    case command::kReadDriveCalibration:
         return PayloadWriter{}.u16(p.elapsedSeconds()).u8(stepOf({DriveCalibration})).take();
-    case command::readAutotestProgress:
+    case command::kReadAutotestProgress:
         return PayloadWriter{}
             .u16(p.elapsedSeconds())
             .u16(m_controller.temperature())
             .u8(stepOf({Autotest}))
             .take();
-    case command::readReperProgress:
+    case command::kReadReperProgress:
         return PayloadWriter{}
             .u16(p.elapsedSeconds())
             .u16(p.valueA())
@@ -153,7 +153,7 @@ std::optional<std::vector<std::uint8_t>> ControllerProtocol::progress(std::uint8
             .u16(p.valueB())
             .u8(stepOf({ReperTuning, ReperTest}))
             .take();
-    case command::readProcedureProgress:
+    case command::kReadProcedureProgress:
         return PayloadWriter{}
             .u16(p.elapsedSeconds())
             .u8(stepOf({OverheatAdjustment, HeaterFiring}))
@@ -167,20 +167,20 @@ std::optional<std::uint8_t> ControllerProtocol::transfer(std::uint8_t code,
                                                          std::span<const std::uint8_t> payload) {
     LibraryStore& store = m_controller.library();
     const auto oldAck = [code](bool ok) {
-        return ok ? LibraryStore::oldAck : refusalByte(code);
+        return ok ? LibraryStore::kOldAck : refusalByte(code);
     };
     switch (code) {
-    case command::oldMassBlock:
-    case command::oldLayerBlock:
+    case command::kOldMassBlock:
+    case command::kOldLayerBlock:
         return oldAck(store.writeMemory(payload));
-    case command::oldLayerRecord:
+    case command::kOldLayerRecord:
         return oldAck(store.storeRecord(payload));
-    case command::massChunk:
+    case command::kMassChunk:
         return store.takeMassChunk(payload);
-    case command::layerChunk:
+    case command::kLayerChunk:
         return store.takeLayerChunk(payload);
-    case command::layerRecord:
-        return store.storeRecord(payload) ? LibraryStore::chunkComplete : refusalByte(code);
+    case command::kLayerRecord:
+        return store.storeRecord(payload) ? LibraryStore::kChunkComplete : refusalByte(code);
     default:
         return std::nullopt;
     }
@@ -189,12 +189,12 @@ std::optional<std::uint8_t> ControllerProtocol::transfer(std::uint8_t code,
 std::optional<TransferPiece> ControllerProtocol::transferPiece(std::uint8_t code) const {
     const LibraryStore& store = m_controller.library();
     switch (code) {
-    case command::oldLayerRecord:
-    case command::layerRecord:
+    case command::kOldLayerRecord:
+    case command::kLayerRecord:
         return store.nextRecord();
-    case command::massChunk:
+    case command::kMassChunk:
         return store.nextMassChunk();
-    case command::layerChunk:
+    case command::kLayerChunk:
         return store.nextLayerChunk();
     default:
         return std::nullopt;
@@ -212,36 +212,36 @@ std::optional<bool> ControllerProtocol::act(std::uint8_t code,
         return c.startProcedure(*kind);
     const std::uint8_t arg = payload.empty() ? 0 : payload[0];
     switch (code) {
-    case command::writeSupportTemperature:
+    case command::kWriteSupportTemperature:
         return payload.size() == 2 &&
                c.setSupportTemperature(static_cast<std::uint16_t>(payload[0] | (payload[1] << 8)));
-    case command::driveChamber:
+    case command::kDriveChamber:
         return !payload.empty() && c.driveChamber(arg);
-    case command::switchHeater:
+    case command::kSwitchHeater:
         return !payload.empty() && c.switchHeater(arg);
-    case command::switchPump:
+    case command::kSwitchPump:
         return !payload.empty() && c.switchPump(arg);
-    case command::setPressValve:
+    case command::kSetPressValve:
         return !payload.empty() && c.setPressValve(arg);
-    case command::setCooler:
+    case command::kSetCooler:
         return !payload.empty() && c.setCooler(arg);
-    case command::pauseProgram:
+    case command::kPauseProgram:
         return !payload.empty() && c.pause(arg);
-    case command::setClock:
+    case command::kSetClock:
         return setClock(payload);
-    case command::writeControllerParams:
+    case command::kWriteControllerParams:
         return c.writeParameters(payload);
-    case command::sendFiringProgramAndStart:
-    case command::sendPressingProgramAndStart:
+    case command::kSendFiringProgramAndStart:
+    case command::kSendPressingProgramAndStart:
         return c.loadProgram(payload, true);
-    case command::sendFiringProgram:
-    case command::sendPressingProgram:
+    case command::kSendFiringProgram:
+    case command::kSendPressingProgram:
         return c.loadProgram(payload, false);
-    case command::continuePressing:
+    case command::kContinuePressing:
         return c.continuePressing();
-    case command::nightMode:
+    case command::kNightMode:
         return c.nightMode();
-    case command::standBy:
+    case command::kStandBy:
         return c.standBy();
     default:
         return std::nullopt;
@@ -253,7 +253,7 @@ std::vector<std::uint8_t> ControllerProtocol::identity() const {
     PayloadWriter writer;
     writer.u8(id.modelCode).u8(id.firmwareMajor).u8(id.firmwareMinor);
     writer.u8(id.buildDay).u8(id.buildMonth).u8(id.buildYear);
-    if (id.modelCode >= firstSerialModel)
+    if (id.modelCode >= kFirstSerialModel)
         writer.u32(id.serialNumber);
     return writer.take();
 }
@@ -286,7 +286,7 @@ std::vector<std::uint8_t> ControllerProtocol::zoneTime() const {
     return PayloadWriter{}
         .u16(c.zoneTime())
         .u16(c.zoneSetpoint())
-        .u8(c.standbyLamp() ? standbyLampBit : 0)
+        .u8(c.standbyLamp() ? kStandbyLampBit : 0)
         .take();
 }
 

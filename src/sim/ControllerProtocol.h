@@ -14,52 +14,52 @@ namespace krn::sim {
 // the console's krn::Command: the scenario tests run the console against the simulator, so a
 // wrong code on either side shows up there as a failed exchange instead of being shared silently.
 namespace command {
-inline constexpr std::uint8_t identify = 1;
-inline constexpr std::uint8_t stopMode = 2;
-inline constexpr std::uint8_t readStatus = 3;
-inline constexpr std::uint8_t readSupportTemperature = 4;
-inline constexpr std::uint8_t writeSupportTemperature = 5;
-inline constexpr std::uint8_t oldLayerRecord = 6;
-inline constexpr std::uint8_t oldLayerBlock = 8;
-inline constexpr std::uint8_t oldMassBlock = 9;
-inline constexpr std::uint8_t driveChamber = 10;
-inline constexpr std::uint8_t switchHeater = 11;
-inline constexpr std::uint8_t switchPump = 12;
-inline constexpr std::uint8_t setPressValve = 13;
-inline constexpr std::uint8_t readClock = 15;
-inline constexpr std::uint8_t setClock = 16;
-inline constexpr std::uint8_t pauseProgram = 17;
-inline constexpr std::uint8_t setCooler = 20;
-inline constexpr std::uint8_t startReperTuning = 39;
-inline constexpr std::uint8_t runReperTest = 40;
-inline constexpr std::uint8_t startVacuumCalibration = 42;
-inline constexpr std::uint8_t readVacuumCalibration = 43;
-inline constexpr std::uint8_t startDriveCalibration = 44;
-inline constexpr std::uint8_t readDriveCalibration = 45;
-inline constexpr std::uint8_t startAutotest = 46;
-inline constexpr std::uint8_t readAutotestProgress = 47;
-inline constexpr std::uint8_t readReperProgress = 48;
-inline constexpr std::uint8_t readControllerParams = 51;
-inline constexpr std::uint8_t writeControllerParams = 52;
-inline constexpr std::uint8_t readAdcMeasures = 55;
-inline constexpr std::uint8_t readZoneTime = 56;
-inline constexpr std::uint8_t readAmbientTemperature = 57;
-inline constexpr std::uint8_t sendFiringProgramAndStart = 62;
-inline constexpr std::uint8_t sendFiringProgram = 63;
-inline constexpr std::uint8_t sendPressingProgramAndStart = 64;
-inline constexpr std::uint8_t sendPressingProgram = 65;
-inline constexpr std::uint8_t readRemainingTime = 70;
-inline constexpr std::uint8_t economyMode = 72;
-inline constexpr std::uint8_t continuePressing = 73;
-inline constexpr std::uint8_t startOverheatAdjustment = 74;
-inline constexpr std::uint8_t readProcedureProgress = 75;
-inline constexpr std::uint8_t nightMode = 76;
-inline constexpr std::uint8_t standBy = 78;
-inline constexpr std::uint8_t startHeaterFiring = 86;
-inline constexpr std::uint8_t readMode = 99;
-inline constexpr std::uint8_t massChunk = 110;
-inline constexpr std::uint8_t layerChunk = 111;
-inline constexpr std::uint8_t layerRecord = 112;
+inline constexpr std::uint8_t kIdentify = 1;
+inline constexpr std::uint8_t kStopMode = 2;
+inline constexpr std::uint8_t kReadStatus = 3;
+inline constexpr std::uint8_t kReadSupportTemperature = 4;
+inline constexpr std::uint8_t kWriteSupportTemperature = 5;
+inline constexpr std::uint8_t kOldLayerRecord = 6;
+inline constexpr std::uint8_t kOldLayerBlock = 8;
+inline constexpr std::uint8_t kOldMassBlock = 9;
+inline constexpr std::uint8_t kDriveChamber = 10;
+inline constexpr std::uint8_t kSwitchHeater = 11;
+inline constexpr std::uint8_t kSwitchPump = 12;
+inline constexpr std::uint8_t kSetPressValve = 13;
+inline constexpr std::uint8_t kReadClock = 15;
+inline constexpr std::uint8_t kSetClock = 16;
+inline constexpr std::uint8_t kPauseProgram = 17;
+inline constexpr std::uint8_t kSetCooler = 20;
+inline constexpr std::uint8_t kStartReperTuning = 39;
+inline constexpr std::uint8_t kRunReperTest = 40;
+inline constexpr std::uint8_t kStartVacuumCalibration = 42;
+inline constexpr std::uint8_t kReadVacuumCalibration = 43;
+inline constexpr std::uint8_t kStartDriveCalibration = 44;
+inline constexpr std::uint8_t kReadDriveCalibration = 45;
+inline constexpr std::uint8_t kStartAutotest = 46;
+inline constexpr std::uint8_t kReadAutotestProgress = 47;
+inline constexpr std::uint8_t kReadReperProgress = 48;
+inline constexpr std::uint8_t kReadControllerParams = 51;
+inline constexpr std::uint8_t kWriteControllerParams = 52;
+inline constexpr std::uint8_t kReadAdcMeasures = 55;
+inline constexpr std::uint8_t kReadZoneTime = 56;
+inline constexpr std::uint8_t kReadAmbientTemperature = 57;
+inline constexpr std::uint8_t kSendFiringProgramAndStart = 62;
+inline constexpr std::uint8_t kSendFiringProgram = 63;
+inline constexpr std::uint8_t kSendPressingProgramAndStart = 64;
+inline constexpr std::uint8_t kSendPressingProgram = 65;
+inline constexpr std::uint8_t kReadRemainingTime = 70;
+inline constexpr std::uint8_t kEconomyMode = 72;
+inline constexpr std::uint8_t kContinuePressing = 73;
+inline constexpr std::uint8_t kStartOverheatAdjustment = 74;
+inline constexpr std::uint8_t kReadProcedureProgress = 75;
+inline constexpr std::uint8_t kNightMode = 76;
+inline constexpr std::uint8_t kStandBy = 78;
+inline constexpr std::uint8_t kStartHeaterFiring = 86;
+inline constexpr std::uint8_t kReadMode = 99;
+inline constexpr std::uint8_t kMassChunk = 110;
+inline constexpr std::uint8_t kLayerChunk = 111;
+inline constexpr std::uint8_t kLayerRecord = 112;
 } // namespace command
 
 struct Reply {
@@ -72,8 +72,8 @@ struct Reply {
 // Stop replies 1 when it ended something, so the console waits for the furnace to settle.
 class ControllerProtocol {
 public:
-    static constexpr std::uint8_t accepted = 1;
-    static constexpr std::uint8_t refused = 0;
+    static constexpr std::uint8_t kAccepted = 1;
+    static constexpr std::uint8_t kRefused = 0;
 
     ControllerProtocol(FurnaceController& controller, const ControllerIdentity& identity);
 

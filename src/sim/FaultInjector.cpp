@@ -3,8 +3,8 @@
 namespace krn::sim {
 
 namespace {
-constexpr std::size_t headerSize = 4; // marker, address, command, length
-constexpr std::uint8_t marker = 0xFF;
+constexpr std::size_t kHeaderSize = 4; // marker, address, command, length
+constexpr std::uint8_t kMarker = 0xFF;
 } // namespace
 
 ReplyFate FaultInjector::decide() {
@@ -18,13 +18,13 @@ ReplyFate FaultInjector::decide() {
 }
 
 void FaultInjector::corrupt(std::vector<std::uint8_t>& framed) {
-    if (framed.size() <= headerSize)
+    if (framed.size() <= kHeaderSize)
         return;
     // Candidates: payload bytes and the checksum that are not 0xFF (a doubled 0xFF pair is
     // left alone).
     std::vector<std::size_t> candidates;
-    for (std::size_t i = headerSize; i < framed.size(); ++i) {
-        if (framed[i] != marker)
+    for (std::size_t i = kHeaderSize; i < framed.size(); ++i) {
+        if (framed[i] != kMarker)
             candidates.push_back(i);
     }
     if (candidates.empty())
@@ -34,7 +34,7 @@ void FaultInjector::corrupt(std::vector<std::uint8_t>& framed) {
     const auto firstBit = m_random.below(8);
     for (std::uint32_t i = 0; i < 8; ++i) {
         const auto flipped = static_cast<std::uint8_t>(framed[at] ^ (1u << ((firstBit + i) % 8)));
-        if (flipped != marker) {
+        if (flipped != kMarker) {
             framed[at] = flipped;
             return;
         }
@@ -42,7 +42,7 @@ void FaultInjector::corrupt(std::vector<std::uint8_t>& framed) {
 }
 
 void breakChecksum(std::vector<std::uint8_t>& framed) {
-    if (framed.size() > headerSize)
+    if (framed.size() > kHeaderSize)
         framed.back() ^= 0x01;
 }
 

@@ -10,11 +10,11 @@ namespace krn::sim {
 
 namespace {
 
-constexpr std::uint16_t supportTemperatureLimit = 400;
-constexpr double overheatMargin = 30.0; // °C above the maximum before protection trips
-constexpr std::uint8_t overheatError = 12;
-constexpr double secondsPerCount = 3.6; // the work counters count milli-hours
-constexpr double ventedVacuum = 3.0;    // % below which a vacuum calibration may start
+constexpr std::uint16_t kSupportTemperatureLimit = 400;
+constexpr double kOverheatMargin = 30.0; // °C above the maximum before protection trips
+constexpr std::uint8_t kOverheatError = 12;
+constexpr double kSecondsPerCount = 3.6; // the work counters count milli-hours
+constexpr double kVentedVacuum = 3.0;    // % below which a vacuum calibration may start
 
 double toSeconds(SimDuration duration) {
     return std::chrono::duration<double>(duration).count();
@@ -52,7 +52,7 @@ FurnaceController::FurnaceController(const SimulatorConfig& config)
     , m_params(ParameterBlock::factoryDefaults())
     , m_clock(config.clockStart)
     , m_random(config.seed)
-    , m_supportTemperature(std::min(config.supportTemperature, supportTemperatureLimit)) {
+    , m_supportTemperature(std::min(config.supportTemperature, kSupportTemperatureLimit)) {
     m_hardware.pump.setEconomy(96);
     applyIdleHeating();
 }
@@ -136,9 +136,9 @@ void FurnaceController::stepOnce(double seconds) {
     m_hardware.step(seconds);
     countHeaterTime();
     m_modeSeconds += seconds;
-    if (m_hardware.temperature() > m_hardware.thermal.maxTemperature() + overheatMargin &&
+    if (m_hardware.temperature() > m_hardware.thermal.maxTemperature() + kOverheatMargin &&
         m_mode != ControllerMode::Error) {
-        raiseError(overheatError);
+        raiseError(kOverheatError);
         return;
     }
     stepMode(seconds);
@@ -165,12 +165,12 @@ void FurnaceController::stepMode(double seconds) {
 
 void FurnaceController::countHeaterTime() {
     const double counted = m_hardware.heaterOnSeconds - m_countedHeaterSeconds;
-    if (counted < secondsPerCount)
+    if (counted < kSecondsPerCount)
         return;
-    const auto counts = static_cast<std::uint32_t>(counted / secondsPerCount);
-    m_countedHeaterSeconds += counts * secondsPerCount;
-    m_params.setU32(param::workTime, m_params.u32(param::workTime) + counts);
-    m_params.setU32(param::heaterCounter, m_params.u32(param::heaterCounter) + counts);
+    const auto counts = static_cast<std::uint32_t>(counted / kSecondsPerCount);
+    m_countedHeaterSeconds += counts * kSecondsPerCount;
+    m_params.setU32(param::kWorkTime, m_params.u32(param::kWorkTime) + counts);
+    m_params.setU32(param::kHeaterCounter, m_params.u32(param::kHeaterCounter) + counts);
 }
 
 bool FurnaceController::stop() {
@@ -269,7 +269,7 @@ bool FurnaceController::pause(std::uint8_t how) {
 bool FurnaceController::startProcedure(ProcedureKind kind) {
     if (m_mode == ControllerMode::Error || m_mode == ControllerMode::Program)
         return false;
-    if (kind == ProcedureKind::VacuumCalibration && m_hardware.pump.vacuum() >= ventedVacuum)
+    if (kind == ProcedureKind::VacuumCalibration && m_hardware.pump.vacuum() >= kVentedVacuum)
         return false;
     m_procedure.start(kind, m_hardware);
     enterMode(procedureMode(kind), "procedure started");
@@ -291,7 +291,7 @@ bool FurnaceController::nightMode() {
 }
 
 bool FurnaceController::setSupportTemperature(std::uint16_t celsius) {
-    if (celsius > supportTemperatureLimit)
+    if (celsius > kSupportTemperatureLimit)
         return false;
     m_supportTemperature = celsius;
     if (m_mode == ControllerMode::Support)
@@ -300,8 +300,8 @@ bool FurnaceController::setSupportTemperature(std::uint16_t celsius) {
 }
 
 std::uint8_t FurnaceController::economy(std::uint8_t request) {
-    constexpr std::uint8_t readOnly = 0x80;
-    if ((request & readOnly) == 0 && request >= 90 && request <= 96)
+    constexpr std::uint8_t kReadOnly = 0x80;
+    if ((request & kReadOnly) == 0 && request >= 90 && request <= 96)
         m_hardware.pump.setEconomy(request);
     return m_hardware.pump.economy();
 }
@@ -341,20 +341,20 @@ std::uint16_t FurnaceController::zoneSetpoint() const {
 std::array<std::uint16_t, 9> FurnaceController::adcReadings() const {
     const double t = m_hardware.temperature();
     const double ambient = m_hardware.thermal.ambient();
-    const bool reperTriggered = t >= m_params.u16(param::reperTemperature);
+    const bool reperTriggered = t >= m_params.u16(param::kReperTemperature);
     return {clampedU16((ambient + 3.0) * 10.0),                   // cold junction, 10 mV/°C
             clampedU16(4500.0 - m_hardware.pump.vacuum() * 40.0), // vacuum sensor
             12050,                                                // 12 V rail
             3300,                                                 // logic supply
             clampedU16(t * 41.0 / 40.0),                          // thermocouple, coarse gain
-            reperTriggered ? m_params.u16(param::reperVoltage1) : std::uint16_t{0},
+            reperTriggered ? m_params.u16(param::kReperVoltage1) : std::uint16_t{0},
             4985, // -5 V supply
             0,
             clampedU16(t * 4.1)}; // thermocouple, fine gain
 }
 
 std::uint16_t FurnaceController::ambientReading() const {
-    const double offset = static_cast<double>(m_params.u8(param::ambientOffset)) - 50.0;
+    const double offset = static_cast<double>(m_params.u8(param::kAmbientOffset)) - 50.0;
     return clampedU16(m_hardware.thermal.ambient() + offset);
 }
 

@@ -3,9 +3,9 @@
 namespace krn::sim {
 
 namespace {
-constexpr std::uint8_t pumpBit = 0x08;
-constexpr std::uint8_t heaterBit = 0x20;
-constexpr std::uint8_t pressBit = 0x40;
+constexpr std::uint8_t kPumpBit = 0x08;
+constexpr std::uint8_t kHeaterBit = 0x20;
+constexpr std::uint8_t kPressBit = 0x40;
 } // namespace
 
 FurnaceHardware::FurnaceHardware(const SimulatorConfig& config)
@@ -26,11 +26,11 @@ void FurnaceHardware::step(double seconds) {
 std::uint8_t FurnaceHardware::stateBits() const {
     auto bits = static_cast<std::uint8_t>(chamber.state());
     if (pump.on())
-        bits |= pumpBit;
+        bits |= kPumpBit;
     if (heaterOn())
-        bits |= heaterBit;
+        bits |= kHeaterBit;
     if (pressOn || pressValveOpen)
-        bits |= pressBit;
+        bits |= kPressBit;
     return bits;
 }
 

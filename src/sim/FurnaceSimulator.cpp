@@ -10,14 +10,14 @@ namespace krn::sim {
 
 namespace {
 // A separate stream of randomness for the link, so faults never disturb the physics.
-constexpr std::uint64_t faultSeedSalt = 0x6C696E6B66617574ull;
+constexpr std::uint64_t kFaultSeedSalt = 0x6C696E6B66617574ull;
 } // namespace
 
 FurnaceSimulator::FurnaceSimulator(const SimulatorConfig& config)
     : m_config(config)
     , m_controller(config)
     , m_protocol(m_controller, config.identity)
-    , m_faults(config.seed ^ faultSeedSalt)
+    , m_faults(config.seed ^ kFaultSeedSalt)
     , m_pacer(config.timing) {
     m_faults.setSettings(config.faults);
     m_controller.setModeObserver(
@@ -73,7 +73,7 @@ void FurnaceSimulator::handleFrame(const LinkFrame& frame) {
         ++m_counters.commandsIgnored;
         return;
     }
-    const std::size_t length = std::min<std::size_t>(frame.length, LinkFrame::capacity);
+    const std::size_t length = std::min<std::size_t>(frame.length, LinkFrame::kCapacity);
     const bool refused = refusedByNamedFault(frame.command);
     const Reply reply =
         refused ? ControllerProtocol::refusal(frame.command)
@@ -88,7 +88,7 @@ void FurnaceSimulator::handleFrame(const LinkFrame& frame) {
     }
     LinkFrame out;
     out.command = reply.command;
-    out.length = static_cast<std::uint8_t>(std::min(reply.payload.size(), LinkFrame::capacity));
+    out.length = static_cast<std::uint8_t>(std::min(reply.payload.size(), LinkFrame::kCapacity));
     std::copy_n(reply.payload.begin(), out.length, out.data.begin());
     std::vector<std::uint8_t> framed = encodeFrame(out);
     if (fate.corrupted)

@@ -5,7 +5,7 @@
 namespace krn::sim {
 
 namespace {
-constexpr double proportionalGain = 0.05; // power per °C of error
+constexpr double kProportionalGain = 0.05; // power per °C of error
 }
 
 void HeaterControl::off() {
@@ -48,7 +48,7 @@ double HeaterControl::power(const ThermalModel& thermal, double closedFraction,
     if (!m_enabled)
         return 0.0;
     const double feedForward = thermal.powerFor(m_setpoint, slope(), closedFraction, coolerOn);
-    const double correction = proportionalGain * (m_setpoint - thermal.temperature());
+    const double correction = kProportionalGain * (m_setpoint - thermal.temperature());
     return std::clamp(feedForward + correction, 0.0, 1.0);
 }
 

@@ -42,11 +42,11 @@ struct TransferPiece {
 // newer one sends name blocks in 66-byte chunks (then records). Either replaces the library.
 class LibraryStore {
 public:
-    static constexpr std::uint8_t oldAck = 0x55;
-    static constexpr std::uint8_t oldRefusal = 0xAA;
-    static constexpr std::uint8_t chunkMore = 0;     // newer transfer: send the next chunk
-    static constexpr std::uint8_t chunkComplete = 1; // newer transfer: the block is whole
-    static constexpr std::uint8_t chunkRepeat = 3;   // newer transfer: send that chunk again
+    static constexpr std::uint8_t kOldAck = 0x55;
+    static constexpr std::uint8_t kOldRefusal = 0xAA;
+    static constexpr std::uint8_t kChunkMore = 0;     // newer transfer: send the next chunk
+    static constexpr std::uint8_t kChunkComplete = 1; // newer transfer: the block is whole
+    static constexpr std::uint8_t kChunkRepeat = 3;   // newer transfer: send that chunk again
 
     // Older transfer, name blocks: a 16-bit address and up to 20 bytes. False when refused.
     bool writeMemory(std::span<const std::uint8_t> payload);

@@ -6,9 +6,9 @@ namespace krn::sim {
 
 namespace {
 
-constexpr std::uint8_t pressingFlag = 0x80;
-constexpr std::uint16_t fullPower = 240;
-constexpr std::uint16_t ringHoldSeconds = 3600;
+constexpr std::uint8_t kPressingFlag = 0x80;
+constexpr std::uint16_t kFullPower = 240;
+constexpr std::uint16_t kRingHoldSeconds = 3600;
 
 struct Values {
     const LayerRecord& record;
@@ -41,12 +41,12 @@ StepProgram firingProgram(const Values& p, std::uint8_t flags) {
     program.vacuumOffValue = p[19];
     fillSteps(program, {step(OpenChamber),
                         step(OpeningTime),
-                        step(Heat, p[0], fullPower),
+                        step(Heat, p[0], kFullPower),
                         step(Hold, 0, p[1] * 60u),
-                        step(Heat, p[4], fullPower),
+                        step(Heat, p[4], kFullPower),
                         step(Lift, p[2], p[3]),
                         step(Hold, 0, p[5] * 60u),
-                        step(Heat, p[8], fullPower),
+                        step(Heat, p[8], kFullPower),
                         step(Lift, p[6], p[7]),
                         step(Hold, 0, p[9] * 60u),
                         step(Lift, 100),
@@ -71,9 +71,9 @@ StepProgram pressingProgram(const Values& q) {
     program.vacuumOffStage = 9;
     program.vacuumOnValue = q[0];
     program.vacuumOffValue = static_cast<std::uint16_t>(pressingSeconds);
-    fillSteps(program, {step(Lift, 100), step(None), step(Heat, q[0], fullPower), step(OpenChamber),
-                        step(AwaitContinue), step(Hold, 0, ringHoldSeconds), step(Lift, 100),
-                        step(Heat, q[1], q[2]), step(Hold, 0, firingSeconds),
+    fillSteps(program, {step(Lift, 100), step(None), step(Heat, q[0], kFullPower),
+                        step(OpenChamber), step(AwaitContinue), step(Hold, 0, kRingHoldSeconds),
+                        step(Lift, 100), step(Heat, q[1], q[2]), step(Hold, 0, firingSeconds),
                         step(Press, 0, pressingSeconds), step(OpenChamber),
                         step(OpeningTime, 0, q[7]), step(End)});
     return program;
@@ -84,7 +84,7 @@ StepProgram pressingProgram(const Values& q) {
 StepProgram panelProgram(const LayerRecord& record) {
     const Values values{record};
     const std::uint8_t flags = record[40];
-    return (flags & pressingFlag) != 0 ? pressingProgram(values) : firingProgram(values, flags);
+    return (flags & kPressingFlag) != 0 ? pressingProgram(values) : firingProgram(values, flags);
 }
 
 } // namespace krn::sim

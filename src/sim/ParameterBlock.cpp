@@ -6,24 +6,24 @@ namespace krn::sim {
 
 ParameterBlock ParameterBlock::factoryDefaults() {
     ParameterBlock block;
-    block.setU32(param::workTime, 812'345);
-    block.setU16(param::reperCount, 3);
-    block.setU16(param::thermocoupleOffset, 100);
-    block.setU16(param::vacuumOffset, 40);
-    block.setU16(param::coefficient1, 1000);
-    block.setU16(param::coefficient2, 1000);
-    block.setU16(param::reperVoltage1, 1520);
-    block.setU16(param::reperVoltage1 + 2, 1530);
-    block.setU16(param::reperVoltage1 + 4, 1510);
-    block.setU16(param::closingPulses, 1860);
-    block.setU16(param::openingPulses, 1530);
-    block.setU16(param::reperTemperature, 962);
-    block.setU8(param::closingSeconds, 12);
-    block.setU8(param::openingSeconds, 10);
-    block.setU8(param::ambientOffset, 50);
-    block.setU8(param::overheat, 180);
-    block.setU8(param::vacuumCoefficient, 100);
-    block.setU32(param::heaterCounter, 245'000);
+    block.setU32(param::kWorkTime, 812'345);
+    block.setU16(param::kReperCount, 3);
+    block.setU16(param::kThermocoupleOffset, 100);
+    block.setU16(param::kVacuumOffset, 40);
+    block.setU16(param::kCoefficient1, 1000);
+    block.setU16(param::kCoefficient2, 1000);
+    block.setU16(param::kReperVoltage1, 1520);
+    block.setU16(param::kReperVoltage1 + 2, 1530);
+    block.setU16(param::kReperVoltage1 + 4, 1510);
+    block.setU16(param::kClosingPulses, 1860);
+    block.setU16(param::kOpeningPulses, 1530);
+    block.setU16(param::kReperTemperature, 962);
+    block.setU8(param::kClosingSeconds, 12);
+    block.setU8(param::kOpeningSeconds, 10);
+    block.setU8(param::kAmbientOffset, 50);
+    block.setU8(param::kOverheat, 180);
+    block.setU8(param::kVacuumCoefficient, 100);
+    block.setU32(param::kHeaterCounter, 245'000);
     return block;
 }
 
@@ -47,7 +47,7 @@ void ParameterBlock::setU32(std::size_t offset, std::uint32_t value) {
 }
 
 bool ParameterBlock::assign(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() != size)
+    if (bytes.size() != kSize)
         return false;
     std::copy(bytes.begin(), bytes.end(), m_bytes.begin());
     return true;

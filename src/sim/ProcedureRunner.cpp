@@ -7,11 +7,11 @@ namespace krn::sim {
 
 namespace {
 
-constexpr double arrivalMargin = 1.5; // °C
-constexpr double ventedVacuum = 2.0;  // %
-constexpr std::uint8_t heaterFault = 1;
-constexpr std::uint8_t vacuumFault = 9;
-constexpr std::uint8_t overheatStart = 254;
+constexpr double kArrivalMargin = 1.5; // °C
+constexpr double kVentedVacuum = 2.0;  // %
+constexpr std::uint8_t kHeaterFault = 1;
+constexpr std::uint8_t kVacuumFault = 9;
+constexpr std::uint8_t kOverheatStart = 254;
 
 std::uint16_t rounded(double value) {
     return static_cast<std::uint16_t>(std::clamp(std::lround(value), 0L, 65535L));
@@ -111,10 +111,10 @@ void ProcedureRunner::enterPhase(FurnaceHardware& hardware, ParameterBlock& para
         break;
     case PhaseAction::SweepOverheat:
         m_overheatThreshold = static_cast<std::uint8_t>(140 + random.below(40));
-        params.setU8(param::overheat, overheatStart);
+        params.setU8(param::kOverheat, kOverheatStart);
         break;
     case PhaseAction::FindReper:
-        hardware.heater.rampTo(temperature, params.u16(param::reperTemperature) + 40.0, p.rate);
+        hardware.heater.rampTo(temperature, params.u16(param::kReperTemperature) + 40.0, p.rate);
         break;
     default:
         break;
@@ -132,31 +132,31 @@ bool ProcedureRunner::phaseDone(const FurnaceHardware& hardware, ParameterBlock&
     case PhaseAction::MeasureClosing:
         return hardware.chamber.sealed();
     case PhaseAction::HeatTo:
-        return hardware.heater.rampDone() && temperature >= p.value - arrivalMargin;
+        return hardware.heater.rampDone() && temperature >= p.value - kArrivalMargin;
     case PhaseAction::HeaterTest:
         if (m_phaseSeconds < p.seconds)
             return false;
         if (temperature - m_phaseStartTemperature < p.value)
-            m_failure = heaterFault;
+            m_failure = kHeaterFault;
         return m_failure == 0;
     case PhaseAction::PumpDown:
         if (hardware.pump.vacuum() >= p.value)
             return true;
         if (m_phaseSeconds >= p.seconds)
-            m_failure = vacuumFault;
+            m_failure = kVacuumFault;
         return false;
     case PhaseAction::Vent:
-        return hardware.pump.vacuum() < ventedVacuum;
+        return hardware.pump.vacuum() < kVentedVacuum;
     case PhaseAction::CoolTo:
-        return temperature <= std::max(p.value, hardware.thermal.ambient() + 3.0) + arrivalMargin;
+        return temperature <= std::max(p.value, hardware.thermal.ambient() + 3.0) + kArrivalMargin;
     case PhaseAction::SweepOverheat: {
-        const double swept = overheatStart - std::floor(m_phaseSeconds);
+        const double swept = kOverheatStart - std::floor(m_phaseSeconds);
         const auto value = static_cast<std::uint8_t>(std::max<double>(swept, m_overheatThreshold));
-        params.setU8(param::overheat, value);
+        params.setU8(param::kOverheat, value);
         return value == m_overheatThreshold;
     }
     case PhaseAction::FindReper:
-        return temperature >= params.u16(param::reperTemperature);
+        return temperature >= params.u16(param::kReperTemperature);
     default:
         return m_phaseSeconds >= p.seconds;
     }
@@ -167,23 +167,23 @@ void ProcedureRunner::leavePhase(FurnaceHardware& hardware, ParameterBlock& para
     const double pulses = m_phaseSeconds * hardware.chamber.pulsesPerSecond();
     switch (phase().action) {
     case PhaseAction::MeasureClosing:
-        params.setU8(param::closingSeconds, static_cast<std::uint8_t>(rounded(m_phaseSeconds)));
-        params.setU16(param::closingPulses, rounded(pulses));
+        params.setU8(param::kClosingSeconds, static_cast<std::uint8_t>(rounded(m_phaseSeconds)));
+        params.setU16(param::kClosingPulses, rounded(pulses));
         break;
     case PhaseAction::MeasureOpening:
-        params.setU8(param::openingSeconds, static_cast<std::uint8_t>(rounded(m_phaseSeconds)));
-        params.setU16(param::openingPulses, rounded(pulses));
+        params.setU8(param::kOpeningSeconds, static_cast<std::uint8_t>(rounded(m_phaseSeconds)));
+        params.setU16(param::kOpeningPulses, rounded(pulses));
         break;
     case PhaseAction::MeasureVacuum:
-        params.setU16(param::vacuumOffset, static_cast<std::uint16_t>(38 + random.below(6)));
+        params.setU16(param::kVacuumOffset, static_cast<std::uint16_t>(38 + random.below(6)));
         break;
     case PhaseAction::FindReper:
         m_valueA = rounded(hardware.temperature());
-        m_valueB = rounded(params.u16(param::reperVoltage1) + random.below(21) - 10.0);
-        params.setU16(param::reperCount,
-                      static_cast<std::uint16_t>(params.u16(param::reperCount) + 1));
+        m_valueB = rounded(params.u16(param::kReperVoltage1) + random.below(21) - 10.0);
+        params.setU16(param::kReperCount,
+                      static_cast<std::uint16_t>(params.u16(param::kReperCount) + 1));
         if (m_kind == ProcedureKind::ReperTuning)
-            params.setU16(param::reperVoltage1, m_valueB);
+            params.setU16(param::kReperVoltage1, m_valueB);
         break;
     case PhaseAction::CoolFor:
         hardware.coolerOn = false; // the fan runs for its own phase only

@@ -7,10 +7,10 @@ namespace krn::sim {
 
 namespace {
 
-constexpr double arrivalMargin = 1.5;       // °C: a heat or cool step is done this close
-constexpr double vacuumOnMargin = 2.0;      // °C: a regulated hold counts as at its temperature
-constexpr double estimatedHeatRate = 100.0; // °C/min for the remaining-time estimate
-constexpr double estimatedCoolRate = 25.0;  // °C/min, closed chamber
+constexpr double kArrivalMargin = 1.5;       // °C: a heat or cool step is done this close
+constexpr double kVacuumOnMargin = 2.0;      // °C: a regulated hold counts as at its temperature
+constexpr double kEstimatedHeatRate = 100.0; // °C/min for the remaining-time estimate
+constexpr double kEstimatedCoolRate = 25.0;  // °C/min, closed chamber
 
 bool isTimed(StepKind kind) {
     return kind == StepKind::Hold || kind == StepKind::Press;
@@ -109,7 +109,7 @@ void ProgramRunner::enterStep(FurnaceHardware& hardware) {
 
 double ProgramRunner::coolingFloor(const FurnaceHardware& hardware) const {
     // A muffle cannot cool below the room; a target under it counts as reached just above it.
-    return std::max<double>(current().value, hardware.thermal.ambient() + 3.0) + arrivalMargin;
+    return std::max<double>(current().value, hardware.thermal.ambient() + 3.0) + kArrivalMargin;
 }
 
 bool ProgramRunner::stepDone(const FurnaceHardware& hardware) const {
@@ -122,7 +122,7 @@ bool ProgramRunner::stepDone(const FurnaceHardware& hardware) const {
     case StepKind::Heat:
         if (!hardware.heater.rampDone())
             return false;
-        return m_heatingUp ? temperature >= s.value - arrivalMargin
+        return m_heatingUp ? temperature >= s.value - kArrivalMargin
                            : temperature <= coolingFloor(hardware);
     case StepKind::Cool:
         return hardware.heater.rampDone() && temperature <= coolingFloor(hardware);
@@ -149,7 +149,7 @@ bool ProgramRunner::advanceThroughDoneSteps(FurnaceHardware& hardware) {
             hardware.pressOn = false;
         if (current().kind == StepKind::Hold)
             m_continueAllowed = false;
-        if (m_index + 1 >= StepProgram::stepCount) {
+        if (m_index + 1 >= StepProgram::kStepCount) {
             finish(hardware);
             return true;
         }
@@ -181,8 +181,8 @@ bool ProgramRunner::vacuumOnReached(const FurnaceHardware& hardware) const {
     if (m_index < stage)
         return false;
     // A hold stage switches the vacuum on as it begins; otherwise the temperature decides.
-    const bool holdStage = stage < StepProgram::stepCount && isTimed(m_program->steps[stage].kind);
-    return holdStage || hardware.temperature() + vacuumOnMargin >= m_program->vacuumOnValue;
+    const bool holdStage = stage < StepProgram::kStepCount && isTimed(m_program->steps[stage].kind);
+    return holdStage || hardware.temperature() + kVacuumOnMargin >= m_program->vacuumOnValue;
 }
 
 bool ProgramRunner::vacuumOffReached(const FurnaceHardware& hardware) const {
@@ -223,19 +223,19 @@ std::uint16_t ProgramRunner::remainingMinutes(const FurnaceHardware& hardware) c
         return 0;
     double seconds = 0.0;
     double temperature = hardware.temperature();
-    for (std::size_t i = m_index; i < StepProgram::stepCount; ++i) {
+    for (std::size_t i = m_index; i < StepProgram::kStepCount; ++i) {
         const ProgramStep& s = m_program->steps[i];
         const double elapsed = i == m_index ? m_stepSeconds : 0.0;
         if (s.kind == StepKind::End)
             break;
         if (s.kind == StepKind::Heat) {
             const double rate =
-                s.param > 0 && s.param < estimatedHeatRate ? s.param : estimatedHeatRate;
+                s.param > 0 && s.param < kEstimatedHeatRate ? s.param : kEstimatedHeatRate;
             seconds += std::abs(s.value - temperature) / rate * 60.0;
             temperature = s.value;
         } else if (s.kind == StepKind::Cool) {
             // A closed muffle cannot cool faster than it loses heat, whatever the program asks.
-            const double natural = std::max(temperature - s.value, 0.0) / estimatedCoolRate * 60.0;
+            const double natural = std::max(temperature - s.value, 0.0) / kEstimatedCoolRate * 60.0;
             seconds += std::max(natural, s.param * 60.0 - elapsed);
             temperature = s.value;
         } else if (isTimed(s.kind)) {

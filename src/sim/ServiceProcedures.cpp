@@ -10,7 +10,7 @@ using enum PhaseAction;
 
 // Autotest: open, close, heater, vacuum (with the heater still on), cooling (venting the
 // vacuum as it goes), then the result.
-constexpr std::array autotest{
+constexpr std::array kAutotest{
     ProcedurePhase{1, OpenChamber},
     ProcedurePhase{2, CloseChamber},
     ProcedurePhase{3, HeaterTest, 10.0, 0.0, 45.0},
@@ -20,14 +20,14 @@ constexpr std::array autotest{
     ProcedurePhase{7, Finish},
 };
 
-constexpr std::array driveCalibration{
+constexpr std::array kDriveCalibration{
     ProcedurePhase{1, OpenChamber},
     ProcedurePhase{2, MeasureClosing},
     ProcedurePhase{3, MeasureOpening},
     ProcedurePhase{4, Finish},
 };
 
-constexpr std::array vacuumCalibration{
+constexpr std::array kVacuumCalibration{
     ProcedurePhase{1, CloseChamber},
     ProcedurePhase{2, PumpDown, 95.0, 0.0, 120.0},
     ProcedurePhase{3, MeasureVacuum, 0.0, 0.0, 10.0},
@@ -35,7 +35,7 @@ constexpr std::array vacuumCalibration{
     ProcedurePhase{5, Finish},
 };
 
-constexpr std::array overheatAdjustment{
+constexpr std::array kOverheatAdjustment{
     ProcedurePhase{1, CloseChamber},
     ProcedurePhase{2, HeatTo, 900.0, 0.0},
     ProcedurePhase{3, HoldFor, 0.0, 0.0, 60.0},
@@ -46,7 +46,7 @@ constexpr std::array overheatAdjustment{
 };
 
 // The first firing of a new heater: about five and a half hours.
-constexpr std::array heaterFiring{
+constexpr std::array kHeaterFiring{
     ProcedurePhase{1, OpenChamber},
     ProcedurePhase{2, HoldFor, 0.0, 0.0, 30.0},
     ProcedurePhase{3, HoldAt, 200.0, 0.0, 3600.0},
@@ -59,7 +59,7 @@ constexpr std::array heaterFiring{
     ProcedurePhase{11, Finish},
 };
 
-constexpr std::array reperRun{
+constexpr std::array kReperRun{
     ProcedurePhase{1, CloseChamber},
     ProcedurePhase{2, FindReper, 0.0, 30.0},
     ProcedurePhase{3, CoolFor, 0.0, 0.0, 60.0},
@@ -71,20 +71,20 @@ constexpr std::array reperRun{
 std::span<const ProcedurePhase> procedurePhases(ProcedureKind kind) {
     switch (kind) {
     case ProcedureKind::Autotest:
-        return autotest;
+        return kAutotest;
     case ProcedureKind::DriveCalibration:
-        return driveCalibration;
+        return kDriveCalibration;
     case ProcedureKind::VacuumCalibration:
-        return vacuumCalibration;
+        return kVacuumCalibration;
     case ProcedureKind::OverheatAdjustment:
-        return overheatAdjustment;
+        return kOverheatAdjustment;
     case ProcedureKind::HeaterFiring:
-        return heaterFiring;
+        return kHeaterFiring;
     case ProcedureKind::ReperTuning:
     case ProcedureKind::ReperTest:
-        return reperRun;
+        return kReperRun;
     }
-    return autotest;
+    return kAutotest;
 }
 
 } // namespace krn::sim

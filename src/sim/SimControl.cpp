@@ -11,7 +11,7 @@ namespace krn::sim {
 
 namespace {
 
-constexpr std::string_view helpText =
+constexpr std::string_view kHelpText =
     "commands: status | error N | clear | drop SHARE | corrupt SHARE | delay MS | "
     "silent on|off | unplug [SECONDS] | replug | panel-start [NUMBER] | library | "
     "no-reply N once|always | refuse-record K | repeat-chunk K | bad-checksum | error-at S E | "
@@ -52,7 +52,7 @@ std::string SimControl::execute(std::string_view line) {
     if (word.empty())
         return {};
     if (word == "help")
-        return std::string(helpText);
+        return std::string(kHelpText);
     if (word == "status")
         return status();
     if (word == "library")
@@ -82,7 +82,7 @@ std::string SimControl::execute(std::string_view line) {
         return panelStart(rest);
     if (auto answer = executeNamedFault(m_sim.namedFaults(), word, rest))
         return *std::move(answer);
-    return "unknown command; " + std::string(helpText);
+    return "unknown command; " + std::string(kHelpText);
 }
 
 std::string SimControl::setFault(std::string_view name, std::string_view value) {

@@ -11,14 +11,14 @@ std::uint16_t wordAt(std::span<const std::uint8_t> bytes, std::size_t index) {
 } // namespace
 
 std::optional<StepProgram> StepProgram::decode(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() != byteSize)
+    if (bytes.size() != kByteSize)
         return std::nullopt;
     StepProgram program;
     program.vacuumOnStage = wordAt(bytes, 0);
     program.vacuumOffStage = wordAt(bytes, 1);
     program.vacuumOnValue = wordAt(bytes, 2);
     program.vacuumOffValue = wordAt(bytes, 3);
-    for (std::size_t i = 0; i < stepCount; ++i) {
+    for (std::size_t i = 0; i < kStepCount; ++i) {
         const std::uint16_t word = wordAt(bytes, 4 + 2 * i);
         ProgramStep& step = program.steps[i];
         step.kind = static_cast<StepKind>(word >> 12);

@@ -36,14 +36,14 @@ struct ProgramStep {
 // An 88-byte step program as the console sends it: a header naming where the vacuum goes on
 // and off, then up to twenty steps. Step numbers are the zones the controller reports.
 struct StepProgram {
-    static constexpr std::size_t byteSize = 88;
-    static constexpr std::size_t stepCount = 20;
+    static constexpr std::size_t kByteSize = 88;
+    static constexpr std::size_t kStepCount = 20;
 
     std::uint16_t vacuumOnStage = 0;
     std::uint16_t vacuumOffStage = 0;
     std::uint16_t vacuumOnValue = 0;  // °C; 0: no vacuum
     std::uint16_t vacuumOffValue = 0; // °C during a heat step, seconds during a hold
-    std::array<ProgramStep, stepCount> steps{};
+    std::array<ProgramStep, kStepCount> steps{};
 
     // Reads the wire form; anything but 88 bytes is refused.
     static std::optional<StepProgram> decode(std::span<const std::uint8_t> bytes);

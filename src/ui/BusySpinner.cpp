@@ -6,8 +6,8 @@ namespace krn {
 
 namespace {
 
-constexpr int dots = 12;
-constexpr int stepMilliseconds = 80;
+constexpr int kDots = 12;
+constexpr int kStepMilliseconds = 80;
 
 } // namespace
 
@@ -15,7 +15,7 @@ BusySpinner::BusySpinner(QWidget* parent)
     : QWidget(parent) {
     setObjectName("Animate1");
     setFixedSize(sizeHint());
-    m_timer.setInterval(stepMilliseconds);
+    m_timer.setInterval(kStepMilliseconds);
     connect(&m_timer, &QTimer::timeout, this, &BusySpinner::step);
 }
 
@@ -32,7 +32,7 @@ void BusySpinner::stop() {
 }
 
 void BusySpinner::step() {
-    m_phase = (m_phase + 1) % dots;
+    m_phase = (m_phase + 1) % kDots;
     update();
 }
 
@@ -56,12 +56,12 @@ void BusySpinner::paintEvent(QPaintEvent*) {
     const double dotRadius = radius / 6.0;
     QColor colour(0x1f, 0x6f, 0xb2);
     painter.setPen(Qt::NoPen);
-    for (int i = 0; i < dots; ++i) {
-        const int age = (m_phase - i + dots) % dots;
-        colour.setAlphaF(m_spinning ? 1.0f - 0.8f * static_cast<float>(age) / dots : 0.25f);
+    for (int i = 0; i < kDots; ++i) {
+        const int age = (m_phase - i + kDots) % kDots;
+        colour.setAlphaF(m_spinning ? 1.0f - 0.8f * static_cast<float>(age) / kDots : 0.25f);
         painter.setBrush(colour);
         painter.save();
-        painter.rotate(360.0 * i / dots);
+        painter.rotate(360.0 * i / kDots);
         painter.drawEllipse(QPointF(0, -(radius - dotRadius)), dotRadius, dotRadius);
         painter.restore();
     }

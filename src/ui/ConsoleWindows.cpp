@@ -30,7 +30,7 @@ ConsoleWindows::ConsoleWindows(ConsoleModel& model, FurnaceSession& furnace,
         m_screens.showStandard();
     };
     QObject::connect(&m_displayTick, &QTimer::timeout, [this] { refresh(); });
-    m_displayTick.start(displayTick);
+    m_displayTick.start(kDisplayTick);
     refresh();
 }
 

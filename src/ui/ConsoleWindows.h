@@ -26,7 +26,7 @@ class TQForm;
 // they never redraw per received reply.
 class ConsoleWindows final : private ConsoleScreens::Shell {
 public:
-    static constexpr std::chrono::milliseconds displayTick{250};
+    static constexpr std::chrono::milliseconds kDisplayTick{250};
 
     // Throws FolderCreationError when the users or the log folder cannot be created.
     ConsoleWindows(ConsoleModel& model, FurnaceSession& furnace, ConsoleReactions& reactions,

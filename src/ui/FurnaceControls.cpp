@@ -3,9 +3,9 @@
 // refreshed from the furnace on the display tick; the buttons act through the furnace's actions.
 #include "ui/FurnaceControls.h"
 
+#include "console/FurnaceViews.h"
 #include "core/texts/ConsoleWindowTexts.h"
 #include "core/texts/SupervisionTexts.h"
-#include "console/FurnaceViews.h"
 #include "ui/PortComboBox.h"
 #include "ui/QtText.h"
 #include "ui/StatusLine.h"
@@ -23,7 +23,7 @@ namespace {
 namespace t = texts::form1;
 
 // The first panel's smallest width: room for the longest model name with its firmware.
-constexpr int furnacePanelWidth = 230;
+constexpr int kFurnacePanelWidth = 230;
 
 } // namespace
 
@@ -108,7 +108,7 @@ void FurnaceControls::mmPortClick() {
 }
 
 void FurnaceControls::SelPortClick() {
-    m_log.add(" " + m_catalogue.str(texts::supervision::searchingDevice));
+    m_log.add(" " + m_catalogue.str(texts::supervision::kSearchingDevice));
     m_cmbSelPort->clear();
     for (const std::string& port : m_view.serialPorts())
         m_cmbSelPort->addItem(qtext(port));
@@ -122,7 +122,7 @@ void FurnaceControls::cmbSelPortChange(int row) {
 }
 
 void FurnaceControls::relabel() {
-    const QString send = qtext(m_catalogue, t::btnSend);
+    const QString send = qtext(m_catalogue, t::kBtnSend);
     m_btnSend->setText(send);
     m_controls.mmSend->setText(send);
 }
@@ -156,7 +156,7 @@ void FurnaceControls::showStatusPanels() {
     StatusLine& line = *m_controls.statusLine;
     const Language language = m_catalogue.languageIndex();
     if (const auto panel = furnacePanel(m_view.panel(), status, language))
-        line.showFitted(0, qtext(panel->text), furnacePanelWidth);
+        line.showFitted(0, qtext(panel->text), kFurnacePanelWidth);
     const auto mode = modePanel(status, language);
     line.setPanelText(1, mode ? qtext(*mode) : QString());
     const auto zone = zonePanel(status);

@@ -11,10 +11,10 @@ namespace krn {
 
 namespace {
 
-constexpr int rowHeight = 38;
-constexpr int textIndent = 10;
-constexpr int markerGap = 1; // each marker is followed by one pixel
-constexpr std::uint32_t unfocusedBgr = 0xFFF7EA;
+constexpr int kRowHeight = 38;
+constexpr int kTextIndent = 10;
+constexpr int kMarkerGap = 1; // each marker is followed by one pixel
+constexpr std::uint32_t kUnfocusedBgr = 0xFFF7EA;
 const QColor selectionFill(0xd3, 0xe7, 0xf7);
 const QColor selectionAccent(0x1f, 0x6f, 0xb2);
 const QColor nameInk(0x1b, 0x2a, 0x38);
@@ -31,7 +31,7 @@ int drawMarker(QPainter& painter, int x, const QRect& row, const QString& letter
     painter.setPen(ink);
     const QRect box(x, row.top(), row.width(), row.height());
     painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, letter);
-    return x + painter.fontMetrics().horizontalAdvance(letter) + markerGap;
+    return x + painter.fontMetrics().horizontalAdvance(letter) + kMarkerGap;
 }
 
 } // namespace
@@ -47,7 +47,7 @@ LibraryList::LibraryList(QWidget* parent)
 }
 
 void LibraryList::setEditorFocus(bool focused) {
-    const QColor background = focused ? QColor(Qt::white) : colorFromBgr(unfocusedBgr);
+    const QColor background = focused ? QColor(Qt::white) : colorFromBgr(kUnfocusedBgr);
     setStyleSheet(QStringLiteral("QListWidget { background: %1; }").arg(background.name()));
 }
 
@@ -89,8 +89,8 @@ void LibraryItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         painter->drawRoundedRect(QRect(row.left(), row.top() + 6, 4, row.height() - 12), 2, 2);
     }
     painter->setFont(option.font);
-    const auto data = index.data(LibraryList::itemDataRole).toUInt();
-    int x = row.left() + textIndent;
+    const auto data = index.data(LibraryList::kItemDataRole).toUInt();
+    int x = row.left() + kTextIndent;
     if ((data & LayerListItem::kChangedFromFactory) != 0)
         x = drawMarker(*painter, x, row, QStringLiteral("i"), factoryMarkInk);
     if ((data & LayerListItem::kPressing) != 0)
@@ -107,7 +107,7 @@ void LibraryItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
 QSize LibraryItemDelegate::sizeHint(const QStyleOptionViewItem& option,
                                     const QModelIndex& index) const {
     const QString name = index.data(Qt::DisplayRole).toString();
-    return {option.fontMetrics.horizontalAdvance(name) + 2 * textIndent + 24, rowHeight};
+    return {option.fontMetrics.horizontalAdvance(name) + 2 * kTextIndent + 24, kRowHeight};
 }
 
 } // namespace krn

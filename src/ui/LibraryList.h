@@ -12,7 +12,7 @@ class LibraryList : public QListWidget {
     Q_OBJECT
 public:
     // The layer list's item data (row number and marker flags) is kept under this role.
-    static constexpr int itemDataRole = Qt::UserRole;
+    static constexpr int kItemDataRole = Qt::UserRole;
 
     explicit LibraryList(QWidget* parent = nullptr);
 

@@ -30,7 +30,7 @@ MessagePanel::MessagePanel(const MessageCatalogue& catalogue, MessageLog& log, Q
 }
 
 void MessagePanel::relabel() {
-    m_lblMessages->setText(qtext(m_catalogue, texts::form1::lblMessages));
+    m_lblMessages->setText(qtext(m_catalogue, texts::form1::kLblMessages));
 }
 
 void MessagePanel::addToTitleRow(QWidget* widget) {

@@ -13,8 +13,8 @@ namespace krn {
 
 namespace {
 
-constexpr int keypadWidth = 268;
-constexpr int gap = 8;
+constexpr int kEypadWidth = 268;
+constexpr int kGap = 8;
 
 } // namespace
 
@@ -47,7 +47,7 @@ NumericKeypad::NumericKeypad(const MessageCatalogue& catalogue, QWidget* parent)
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Colon, Qt::NoModifier, QStringLiteral(":"));
         QApplication::sendEvent(m_target, &press);
     });
-    setFixedWidth(keypadWidth);
+    setFixedWidth(kEypadWidth);
     hide();
 }
 
@@ -75,12 +75,12 @@ void NumericKeypad::placeBeside(const QWidget& field) {
     const QWidget* group = field.parentWidget() ? field.parentWidget() : &field;
     const QRect box(group->mapTo(host, QPoint(0, 0)), group->size());
     const QPoint fieldTop = field.mapTo(host, QPoint(0, 0));
-    int x = box.right() + gap;
-    if (x + width() > host->width() - gap)
-        x = box.left() - gap - width();
-    x = std::clamp(x, gap, std::max(gap, host->width() - width() - gap));
+    int x = box.right() + kGap;
+    if (x + width() > host->width() - kGap)
+        x = box.left() - kGap - width();
+    x = std::clamp(x, kGap, std::max(kGap, host->width() - width() - kGap));
     const int y =
-        std::clamp(fieldTop.y() - gap, gap, std::max(gap, host->height() - height() - gap));
+        std::clamp(fieldTop.y() - kGap, kGap, std::max(kGap, host->height() - height() - kGap));
     move(x, y);
 }
 

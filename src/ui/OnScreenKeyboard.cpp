@@ -23,8 +23,8 @@ struct OnScreenKeyboard::Key {
 
 namespace {
 
-constexpr int minimumKeyWidth = 46;
-constexpr int minimumKeyHeight = 50;
+constexpr int kMinimumKeyWidth = 46;
+constexpr int kMinimumKeyHeight = 50;
 
 } // namespace
 
@@ -126,7 +126,7 @@ void OnScreenKeyboard::addKey(const Key& key, int row, int column, int rowSpan, 
     auto* button = new QPushButton(this);
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoRepeat(key.role == Role::Backspace || key.role == Role::Character);
-    button->setMinimumSize(minimumKeyWidth * key.quarters / 4, minimumKeyHeight);
+    button->setMinimumSize(kMinimumKeyWidth * key.quarters / 4, kMinimumKeyHeight);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     button->setProperty("functionKey", key.role != Role::Character && key.role != Role::Space);
     switch (key.role) {
@@ -136,19 +136,19 @@ void OnScreenKeyboard::addKey(const Key& key, int row, int column, int rowSpan, 
         button->setObjectName("key_" + key.character);
         break;
     case Role::Backspace:
-        button->setText(qtext(m_catalogue, et::backspaceKey));
+        button->setText(qtext(m_catalogue, et::kBackspaceKey));
         button->setObjectName("keyBackspace");
         break;
     case Role::Enter:
-        button->setText(qtext(m_catalogue, et::enterKey));
+        button->setText(qtext(m_catalogue, et::kEnterKey));
         button->setObjectName("keyEnter");
         break;
     case Role::Escape:
-        button->setText(qtext(m_catalogue, et::escapeKey));
+        button->setText(qtext(m_catalogue, et::kEscapeKey));
         button->setObjectName("keyEscape");
         break;
     case Role::Shift:
-        button->setText(qtext(m_catalogue, et::shiftKey));
+        button->setText(qtext(m_catalogue, et::kShiftKey));
         button->setObjectName("keyShift");
         button->setCheckable(true);
         button->setChecked(m_shifted);

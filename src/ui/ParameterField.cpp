@@ -12,19 +12,19 @@ namespace krn {
 
 namespace {
 
-constexpr int markSize = 18;
-constexpr int markInset = 4;
+constexpr int kMarkSize = 18;
+constexpr int kMarkInset = 4;
 
 // The factory mark: a small blue badge with an "i", as the layer list marks changed layers.
 QIcon factoryMarkIcon() {
-    constexpr int size = 32;
-    QPixmap pixmap(size, size);
+    constexpr int kSize = 32;
+    QPixmap pixmap(kSize, kSize);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0x0b, 0x5f, 0xd0));
-    painter.drawEllipse(QRectF(3, 3, size - 6, size - 6));
+    painter.drawEllipse(QRectF(3, 3, kSize - 6, kSize - 6));
     painter.setBrush(Qt::white);
     painter.drawEllipse(QRectF(14, 8, 4, 4));
     painter.drawRoundedRect(QRectF(14, 14, 4, 11), 1.5, 1.5);
@@ -50,7 +50,7 @@ ParameterField::ParameterField(std::size_t parameter, bool pressing, QWidget* pa
     m_factoryMark = new QToolButton(this);
     m_factoryMark->setObjectName(objectName() + "FactoryMark");
     m_factoryMark->setIcon(factoryMarkIcon());
-    m_factoryMark->setIconSize(QSize(markSize - 4, markSize - 4));
+    m_factoryMark->setIconSize(QSize(kMarkSize - 4, kMarkSize - 4));
     m_factoryMark->setFocusPolicy(Qt::NoFocus);
     m_factoryMark->setCursor(Qt::ArrowCursor);
     m_factoryMark->setStyleSheet(
@@ -71,7 +71,7 @@ void ParameterField::setFactoryMark(const QString& hint) {
     m_factoryMark->setToolTip(hint);
     m_factoryMark->setStatusTip(hint);
     m_factoryMark->setHidden(hint.isEmpty());
-    setTextMargins(hint.isEmpty() ? 0 : markSize, 0, 0, 0);
+    setTextMargins(hint.isEmpty() ? 0 : kMarkSize, 0, 0, 0);
 }
 
 QString ParameterField::factoryMark() const {
@@ -80,7 +80,7 @@ QString ParameterField::factoryMark() const {
 
 void ParameterField::resizeEvent(QResizeEvent* event) {
     QLineEdit::resizeEvent(event);
-    m_factoryMark->setGeometry(markInset, (height() - markSize) / 2, markSize, markSize);
+    m_factoryMark->setGeometry(kMarkInset, (height() - kMarkSize) / 2, kMarkSize, kMarkSize);
 }
 
 // Keys without a character (moves, Delete, shortcuts) keep their usual meaning; typed

@@ -49,73 +49,73 @@ struct Caption {
     const TextPair& text;
 };
 
-constexpr int noField = -1;
+constexpr int kNoField = -1;
 const TextPair* const celsius = &texts::programs::kUnitCelsius;
-const TextPair* const percent = &t::percent;
-constexpr std::uint32_t buttonFace = 0xF0F0F0;
+const TextPair* const percent = &t::kPercent;
+constexpr std::uint32_t kButtonFace = 0xF0F0F0;
 
 // Relabelling order of the parameter labels, firing then pressing.
 const Caption labelCaptions[] = {
-    {"Label1", t::temperature},
-    {"Label5", t::temperature},
-    {"Label17", t::temperature},
-    {"Label21", t::temperature},
-    {"Label29", t::temperature},
-    {"Label35", t::temperature},
-    {"Label3", t::time},
-    {"Label7", t::time},
-    {"Label19", t::time},
-    {"Label33", t::time},
-    {"Label9", t::level},
-    {"Label13", t::level},
-    {"Label11", t::closing},
-    {"Label15", t::closing},
-    {"Label31", t::time},
-    {"Label37", t::time},
-    {"Label23", t::speed},
-    {"Label27", t::firing},
-    {"Label39", t::vacuumOn},
-    {"Label41", t::vacuumOff},
-    {"Label4", t::minutes},
-    {"Label12", t::minutes},
-    {"Label8", t::minutes},
-    {"Label16", t::minutes},
-    {"Label20", t::minutes},
-    {"Label32", t::minutes},
-    {"Label34", t::minutes},
-    {"Label38", t::minutes},
-    {"Label24", t::degreesPerMinute},
-    {"lblFiringDimension", t::minutesSeconds},
-    {"Label25", t::minutesSecondsOrDegrees},
-    {"Label26", t::minutesSecondsOrSeconds},
-    {"Label28", t::temperature},
-    {"Label43", t::temperature},
-    {"Label47", t::time},
-    {"Label49", t::time},
-    {"Label53", t::time},
-    {"Label45", t::speed},
-    {"Label46", t::degreesPerMinute},
-    {"Label50", t::minutes},
-    {"Label51", t::minutes},
-    {"Label54", t::minutes},
-    {"Label48", t::seconds},
-    {"Label52", t::seconds},
+    {"Label1", t::kTemperature},
+    {"Label5", t::kTemperature},
+    {"Label17", t::kTemperature},
+    {"Label21", t::kTemperature},
+    {"Label29", t::kTemperature},
+    {"Label35", t::kTemperature},
+    {"Label3", t::kTime},
+    {"Label7", t::kTime},
+    {"Label19", t::kTime},
+    {"Label33", t::kTime},
+    {"Label9", t::kLevel},
+    {"Label13", t::kLevel},
+    {"Label11", t::kClosing},
+    {"Label15", t::kClosing},
+    {"Label31", t::kTime},
+    {"Label37", t::kTime},
+    {"Label23", t::kSpeed},
+    {"Label27", t::kFiring},
+    {"Label39", t::kVacuumOn},
+    {"Label41", t::kVacuumOff},
+    {"Label4", t::kMinutes},
+    {"Label12", t::kMinutes},
+    {"Label8", t::kMinutes},
+    {"Label16", t::kMinutes},
+    {"Label20", t::kMinutes},
+    {"Label32", t::kMinutes},
+    {"Label34", t::kMinutes},
+    {"Label38", t::kMinutes},
+    {"Label24", t::kDegreesPerMinute},
+    {"lblFiringDimension", t::kMinutesSeconds},
+    {"Label25", t::kMinutesSecondsOrDegrees},
+    {"Label26", t::kMinutesSecondsOrSeconds},
+    {"Label28", t::kTemperature},
+    {"Label43", t::kTemperature},
+    {"Label47", t::kTime},
+    {"Label49", t::kTime},
+    {"Label53", t::kTime},
+    {"Label45", t::kSpeed},
+    {"Label46", t::kDegreesPerMinute},
+    {"Label50", t::kMinutes},
+    {"Label51", t::kMinutes},
+    {"Label54", t::kMinutes},
+    {"Label48", t::kSeconds},
+    {"Label52", t::kSeconds},
 };
 
 const Caption stageCaptions[] = {
-    {"gbPreDry", t::preDrying},
-    {"gbDry", t::drying},
-    {"gbPreHeat", t::preHeating},
-    {"gbHeat", t::heating},
-    {"gbCool", t::cooling},
-    {"gbTempering", t::tempering},
-    {"gbOpen", t::opening},
-    {"gbVacuum", t::vacuum},
-    {"gbReadyPress", t::readyPress},
-    {"gbHeatPress", t::heatPress},
-    {"gbFiringPress", t::firingPress},
-    {"gbPressPress", t::pressPress},
-    {"gbOpenPress", t::openPress},
+    {"gbPreDry", t::kPreDrying},
+    {"gbDry", t::kDrying},
+    {"gbPreHeat", t::kPreHeating},
+    {"gbHeat", t::kHeating},
+    {"gbCool", t::kCooling},
+    {"gbTempering", t::kTempering},
+    {"gbOpen", t::kOpening},
+    {"gbVacuum", t::kVacuum},
+    {"gbReadyPress", t::kReadyPress},
+    {"gbHeatPress", t::kHeatPress},
+    {"gbFiringPress", t::kFiringPress},
+    {"gbPressPress", t::kPressPress},
+    {"gbOpenPress", t::kOpenPress},
 };
 
 // The stages of the two pages, each row a label with its field (or two) and unit.
@@ -159,7 +159,7 @@ const ParameterStage firingStages[] = {
      "Label25"},
 };
 const ParameterStage pressingStages[] = {
-    {"gbReadyPress", buttonFace, {{"Label28", {0, nullptr, celsius}, {}}}, nullptr},
+    {"gbReadyPress", kButtonFace, {{"Label28", {0, nullptr, celsius}, {}}}, nullptr},
     {"gbHeatPress",
      0xFFBBF6,
      {{"Label43", {1, nullptr, celsius}, {}}, {"Label45", {2, "Label46", nullptr}, {}}},
@@ -180,9 +180,9 @@ const ParameterStage pressingStages[] = {
 namespace {
 
 // Five characters with the factory mark beside them.
-constexpr int fieldWidth = 72;
+constexpr int kFieldWidth = 72;
 // A stage title's chip: its indent, padding and border, and some air after it.
-constexpr int titleChrome = 28;
+constexpr int kTitleChrome = 28;
 
 } // namespace
 
@@ -261,7 +261,7 @@ QGroupBox* ParameterPages::buildStage(const ParameterStage& stage, bool pressing
         (pressing ? m_pressingRowLabels : m_firingRowLabels).push_back(label);
         grid->addWidget(label, row, 0);
         addCell(line.first, pressing, grid, row, 1, box);
-        if (line.second.field != noField)
+        if (line.second.field != kNoField)
             addCell(line.second, pressing, grid, row, 3, box);
         ++row;
     }
@@ -281,7 +281,7 @@ void ParameterPages::addCell(const ParameterCell& cell, bool pressing, QGridLayo
                              int column, QWidget* parent) {
     const auto parameter = static_cast<std::size_t>(cell.field);
     auto* field = new ParameterField(parameter, pressing, parent);
-    field->setFixedWidth(fieldWidth);
+    field->setFixedWidth(kFieldWidth);
     (pressing ? m_pressing.at(parameter) : m_firing.at(parameter)) = field;
     connectField(field);
     grid->addWidget(field, row, column);
@@ -351,17 +351,17 @@ void ParameterPages::alignRowLabels(const std::vector<QLabel*>& labels) {
 void ParameterPages::setStageTitle(QGroupBox& box, const QString& title) {
     box.setTitle(title);
     box.ensurePolished();
-    const int titleWidth = box.fontMetrics().horizontalAdvance(title) + titleChrome;
+    const int titleWidth = box.fontMetrics().horizontalAdvance(title) + kTitleChrome;
     box.setMinimumWidth(0);
     box.setMinimumWidth(std::max(box.minimumSizeHint().width(), titleWidth));
 }
 
 void ParameterPages::relabelCaptions() {
-    m_cbCycleProg->setText(qtext(m_catalogue, t::cbCycleProg));
-    m_firingPage->setWindowTitle(qtext(m_catalogue, t::firingPage));
-    m_pressingPage->setWindowTitle(qtext(m_catalogue, t::pressingPage));
+    m_cbCycleProg->setText(qtext(m_catalogue, t::kCbCycleProg));
+    m_firingPage->setWindowTitle(qtext(m_catalogue, t::kFiringPage));
+    m_pressingPage->setWindowTitle(qtext(m_catalogue, t::kPressingPage));
     m_pageCaption->setText(m_pages->currentWidget()->windowTitle());
-    m_lblParameters->setText(qtext(m_catalogue, t::lblParameters));
+    m_lblParameters->setText(qtext(m_catalogue, t::kLblParameters));
 }
 
 void ParameterPages::showFiringPage() {
@@ -414,7 +414,7 @@ void ParameterPages::showNoLayer() {
     showFiringPage();
     clearFields(false);
     clearFields(true);
-    setFiringHoldUnit(m_catalogue.str(t::minutesSeconds));
+    setFiringHoldUnit(m_catalogue.str(t::kMinutesSeconds));
     setVacuumUnit(m_catalogue.str(texts::programs::kUnitCelsius));
 }
 

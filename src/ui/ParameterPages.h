@@ -31,8 +31,8 @@ struct ParameterStage;
 class ParameterPages : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int firingFieldCount = static_cast<int>(kFiringFieldCount);
-    static constexpr int pressingFieldCount = static_cast<int>(kPressingFieldCount);
+    static constexpr int kFiringFieldCount = static_cast<int>(krn::kFiringFieldCount);
+    static constexpr int kPressingFieldCount = static_cast<int>(krn::kPressingFieldCount);
 
     explicit ParameterPages(const MessageCatalogue& catalogue, QWidget* parent = nullptr);
 

@@ -15,8 +15,8 @@ namespace t = texts::form1;
 namespace {
 
 // Wide enough for an 18-character name (with the layer markers) without a cut.
-constexpr int massListWidth = 186;
-constexpr int layerListWidth = 184;
+constexpr int kMassListWidth = 186;
+constexpr int kLayerListWidth = 184;
 
 bool sameEntries(const QListWidget& list, const std::vector<QString>& names,
                  const std::vector<std::uint32_t>& data) {
@@ -26,7 +26,7 @@ bool sameEntries(const QListWidget& list, const std::vector<QString>& names,
         const QListWidgetItem* item = list.item(row);
         const auto index = static_cast<std::size_t>(row);
         if (item->text() != names[index] ||
-            item->data(LibraryList::itemDataRole).toUInt() != data[index])
+            item->data(LibraryList::kItemDataRole).toUInt() != data[index])
             return false;
     }
     return true;
@@ -40,7 +40,7 @@ void showEntries(QListWidget& list, const std::vector<QString>& names,
         list.clear();
         for (std::size_t i = 0; i < names.size(); ++i) {
             auto* item = new QListWidgetItem(names[i], &list);
-            item->setData(LibraryList::itemDataRole, data[i]);
+            item->setData(LibraryList::kItemDataRole, data[i]);
         }
     }
     if (selected >= 0 && selected < list.count()) {
@@ -74,8 +74,8 @@ ProgramPanel::ProgramPanel(const MessageCatalogue& catalogue, QWidget* parent)
         grid->addWidget(list, 1, column);
         return std::pair{title, list};
     };
-    std::tie(m_lblMass, m_lbNames) = addList(0, "lblMass", "lbNames", massListWidth);
-    std::tie(m_lblLayer, m_lbLayers) = addList(1, "lblLayer", "lbLayers", layerListWidth);
+    std::tie(m_lblMass, m_lbNames) = addList(0, "lblMass", "lbNames", kMassListWidth);
+    std::tie(m_lblLayer, m_lbLayers) = addList(1, "lblLayer", "lbLayers", kLayerListWidth);
     grid->setRowStretch(1, 1);
 
     connect(m_lbNames, &LibraryList::chosen, this, &ProgramPanel::massChosen);
@@ -87,13 +87,13 @@ ProgramPanel::ProgramPanel(const MessageCatalogue& catalogue, QWidget* parent)
 }
 
 void ProgramPanel::relabel() {
-    const QString hint = qtext(m_catalogue, t::doubleClickRename);
+    const QString hint = qtext(m_catalogue, t::kDoubleClickRename);
     for (LibraryList* list : {m_lbNames, m_lbLayers}) {
         list->setToolTip(hint);
         list->setStatusTip(hint);
     }
-    m_lblMass->setText(qtext(m_catalogue, t::lblMass));
-    m_lblLayer->setText(qtext(m_catalogue, t::lblLayer));
+    m_lblMass->setText(qtext(m_catalogue, t::kLblMass));
+    m_lblLayer->setText(qtext(m_catalogue, t::kLblLayer));
 }
 
 void ProgramPanel::setListsEnabled(bool enabled) {

@@ -16,7 +16,7 @@ namespace krn {
 
 namespace {
 
-constexpr const char* defaultSuffix = "krn";
+constexpr const char* kDefaultSuffix = "krn";
 
 // Qt's own texts of the dialog (buttons, column titles) in Russian while the console speaks
 // Russian; English needs no translation. Removed again when the dialog closes.
@@ -49,7 +49,7 @@ void prepare(QFileDialog& dialog, const MessageCatalogue& catalogue, const QStri
     dialog.setObjectName(name);
     dialog.setWindowTitle(title);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setDefaultSuffix(QString::fromLatin1(defaultSuffix));
+    dialog.setDefaultSuffix(QString::fromLatin1(kDefaultSuffix));
     dialog.setNameFilters(qtNameFilters(catalogue.text(texts::programs::kFileFilter)).split(";;"));
     dialog.resize(920, 600);
 }
@@ -62,7 +62,7 @@ std::optional<std::filesystem::path> chosenFile(QFileDialog& dialog) {
 
 // "Save masses..." without its ellipsis as the save dialog's title.
 QString saveTitle(const MessageCatalogue& catalogue) {
-    QString title = qtext(catalogue, texts::form1::mmSave);
+    QString title = qtext(catalogue, texts::form1::kMmSave);
     while (title.endsWith('.'))
         title.chop(1);
     return title;

@@ -15,7 +15,7 @@ namespace krn {
 namespace {
 
 // Time for the shown console to lay itself out before the tap.
-constexpr int tapDelayMs = 300;
+constexpr int kTapDelayMs = 300;
 
 void tap(QWidget& target) {
     const QPointF centre = QRectF(target.rect()).center();
@@ -42,7 +42,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == &m_console && event->type() == QEvent::Show) {
             m_console.removeEventFilter(this);
-            QTimer::singleShot(tapDelayMs, this, [this] {
+            QTimer::singleShot(kTapDelayMs, this, [this] {
                 if (auto* target = m_console.findChild<QWidget*>(m_field)) {
                     target->setFocus(Qt::MouseFocusReason); // as a real tap gives it
                     tap(*target);

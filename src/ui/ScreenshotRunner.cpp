@@ -15,10 +15,10 @@ namespace krn {
 namespace {
 
 // Time for the window system to map, lay out and paint a window.
-constexpr int settleMs = 900;
+constexpr int kSettleMs = 900;
 // How often and how long the console is watched for being ready.
-constexpr int readyCheckMs = 100;
-constexpr int readyWaitMs = 30000;
+constexpr int kReadyCheckMs = 100;
+constexpr int kReadyWaitMs = 30000;
 
 QPixmap screenPicture() {
     if (QScreen* screen = QApplication::primaryScreen()) {
@@ -42,13 +42,13 @@ void saveAndQuit(const QString& file) {
 // Calls `then` as soon as `ready` holds, checking every tenth of a second, or when the wait runs
 // out.
 void whenReady(std::function<bool()> ready, int waitedMs, std::function<void()> then) {
-    if (!ready || ready() || waitedMs >= readyWaitMs) {
+    if (!ready || ready() || waitedMs >= kReadyWaitMs) {
         then();
         return;
     }
-    QTimer::singleShot(readyCheckMs, qApp,
+    QTimer::singleShot(kReadyCheckMs, qApp,
                        [ready = std::move(ready), waitedMs, then = std::move(then)]() mutable {
-                           whenReady(std::move(ready), waitedMs + readyCheckMs, std::move(then));
+                           whenReady(std::move(ready), waitedMs + kReadyCheckMs, std::move(then));
                        });
 }
 
@@ -58,11 +58,11 @@ void scheduleScreenshot(ConsoleWindows& windows, const QString& windowName, cons
                         std::function<bool()> ready) {
     TForm1& console = windows.console();
     whenReady(std::move(ready), 0, [&console, windowName, file] {
-        QTimer::singleShot(settleMs, qApp, [&console, windowName, file] {
+        QTimer::singleShot(kSettleMs, qApp, [&console, windowName, file] {
             if (windowName == "TForm1" || windowName == "TAddMass")
                 console.mmStandardModeClick();
             // The entry dialog runs its own modal loop, so the picture is taken from inside it.
-            QTimer::singleShot(settleMs, qApp, [file] { saveAndQuit(file); });
+            QTimer::singleShot(kSettleMs, qApp, [file] { saveAndQuit(file); });
             if (windowName == "TAddMass")
                 console.mmSerialNumberClick();
         });

@@ -8,9 +8,9 @@ namespace krn {
 namespace {
 
 // The first four panels have the widths the link and the run give them; the last takes the rest.
-constexpr std::array<int, StatusLine::panelCount - 1> initialWidths{170, 150, 60, 90};
+constexpr std::array<int, StatusLine::kPanelCount - 1> kInitialWidths{170, 150, 60, 90};
 // Room the style gives a panel around its text (padding and the divider).
-constexpr int textPadding = 24;
+constexpr int kTextPadding = 24;
 
 } // namespace
 
@@ -18,14 +18,14 @@ StatusLine::StatusLine(QWidget* parent)
     : QStatusBar(parent) {
     setObjectName("StatusLine");
     setSizeGripEnabled(false);
-    for (int i = 0; i < panelCount; ++i) {
+    for (int i = 0; i < kPanelCount; ++i) {
         auto* panel = new QLabel(this);
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         panel->setMinimumHeight(30);
         m_panels.at(i) = panel;
-        if (i < hintPanel)
-            panel->setFixedWidth(initialWidths.at(i));
-        addWidget(panel, i == hintPanel ? 1 : 0);
+        if (i < kHintPanel)
+            panel->setFixedWidth(kInitialWidths.at(i));
+        addWidget(panel, i == kHintPanel ? 1 : 0);
     }
 }
 
@@ -46,7 +46,7 @@ void StatusLine::showFitted(int panel, const QString& text, int minimumWidth) {
     label->setText(text);
     const QMargins margins = label->contentsMargins();
     const int needed = label->fontMetrics().horizontalAdvance(text) + margins.left() +
-                       margins.right() + 2 * label->margin() + textPadding;
+                       margins.right() + 2 * label->margin() + kTextPadding;
     label->setFixedWidth(std::max(minimumWidth, needed));
 }
 

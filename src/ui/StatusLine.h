@@ -12,8 +12,8 @@ namespace krn {
 class StatusLine : public QStatusBar {
     Q_OBJECT
 public:
-    static constexpr int panelCount = 5;
-    static constexpr int hintPanel = 4;
+    static constexpr int kPanelCount = 5;
+    static constexpr int kHintPanel = 4;
 
     explicit StatusLine(QWidget* parent = nullptr);
 
@@ -24,7 +24,7 @@ public:
     void showFitted(int panel, const QString& text, int minimumWidth);
 
 private:
-    std::array<QLabel*, panelCount> m_panels{};
+    std::array<QLabel*, kPanelCount> m_panels{};
 };
 
 } // namespace krn

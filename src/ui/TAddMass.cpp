@@ -177,12 +177,12 @@ void TAddMass::ReLanguage() {
     m_lblNote->setVisible(m_spec->note != nullptr);
     applyInputKind();
     m_iHelp->setToolTip(text(*m_spec->help));
-    m_pressCheckBox->setText(text(et::pressCheckBox));
-    m_btnKbdLayout->setText(text(et::keyboardLayoutButton));
-    m_btnKbdLayout->setToolTip(text(et::keyboardLayoutHint));
-    m_btnMass->setText(text(et::okButton));
-    m_russian->setText(text(et::russianItem));
-    m_english->setText(text(et::englishItem));
+    m_pressCheckBox->setText(text(et::kPressCheckBox));
+    m_btnKbdLayout->setText(text(et::kEyboardLayoutButton));
+    m_btnKbdLayout->setToolTip(text(et::kEyboardLayoutHint));
+    m_btnMass->setText(text(et::kOkButton));
+    m_russian->setText(text(et::kRussianItem));
+    m_english->setText(text(et::kEnglishItem));
     const bool english = m_catalogue.languageIndex() == Language::English;
     m_english->setChecked(english);
     m_russian->setChecked(!english);
@@ -198,7 +198,7 @@ void TAddMass::applyInputKind() {
 
 void TAddMass::btnMassClick() {
     if (finishEntryText(toUtf8(m_edtMass->text()), m_spec->input).empty()) {
-        const std::string message = m_catalogue.str(et::fieldRequired);
+        const std::string message = m_catalogue.str(et::kFieldRequired);
         m_dialogs.show({message, message, DialogIcon::Stop, DialogButtons::Ok, DialogAnswer::Ok});
         m_edtMass->setFocus();
         return;
@@ -212,7 +212,7 @@ void TAddMass::btnKbdLayoutClick() {
 }
 
 void TAddMass::PressCheckBoxClick() {
-    m_edtMass->setText(qtext(m_catalogue, et::pressCheckBox));
+    m_edtMass->setText(qtext(m_catalogue, et::kPressCheckBox));
     m_edtMass->setFocus();
 }
 

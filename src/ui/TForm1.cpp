@@ -42,14 +42,14 @@ TForm1::TForm1(ConsoleModel& model, ConsoleScreens& screens, FurnaceActions& fur
     , m_sound(sound) {
     setObjectName("TForm1");
     setAttribute(Qt::WA_QuitOnClose, false);
-    setWindowTitle(qtext(m_model.catalogue, texts::console::appTitle));
+    setWindowTitle(qtext(m_model.catalogue, texts::console::kAppTitle));
     buildMenus();
     buildSpeedButtons();
     m_statusLine = new StatusLine(this);
     buildCentral();
     connectFileCommands();
     setStatusBar(m_statusLine);
-    m_statusLine->setPanelText(0, qtext(m_model.catalogue, texts::console::noFurnace));
+    m_statusLine->setPanelText(0, qtext(m_model.catalogue, texts::console::kNoFurnace));
 
     m_messages->memo().clear();
     ParameterPages& pages = m_library->parameterPages();
@@ -164,8 +164,8 @@ void TForm1::mmSerialNumberClick() {
 }
 
 void TForm1::mmAbout1Click() {
-    m_dialogs.show({m_model.catalogue.str(t::mmAbout1),
-                    m_model.catalogue.str(texts::console::aboutText), DialogIcon::Information,
+    m_dialogs.show({m_model.catalogue.str(t::kMmAbout1),
+                    m_model.catalogue.str(texts::console::kAboutText), DialogIcon::Information,
                     DialogButtons::Ok, DialogAnswer::Ok});
 }
 
@@ -174,7 +174,7 @@ void TForm1::BeepOnClick() {
 }
 
 void TForm1::ShowHint(const QString& hint) {
-    m_statusLine->setPanelText(StatusLine::hintPanel, hint);
+    m_statusLine->setPanelText(StatusLine::kHintPanel, hint);
 }
 
 TAddMass& TForm1::entryDialog() {

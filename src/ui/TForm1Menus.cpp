@@ -28,59 +28,59 @@ struct Caption {
 
 // Menu items in relabelling order.
 const Caption menuCaptions[] = {
-    {"mmAddition", t::mmAddition},
-    {"mmService", t::mmService},
-    {"mmOffice", t::mmOffice},
-    {"mmServiceBasic", t::mmServiceBasic},
-    {"mmAutotest", t::mmAutotest},
-    {"mmView", t::mmView},
-    {"mmQuickMode", t::mmQuickMode},
-    {"mmStandardMode", t::mmStandardMode},
-    {"mmNightMode", t::mmNightMode},
-    {"mmPort", t::mmPort},
-    {"mmOpen", t::mmOpen},
-    {"mmExit", t::mmExit},
-    {"mmVersion", t::mmVersion},
-    {"mmFile", t::mmFile},
-    {"mmHelp1", t::mmHelp1},
-    {"mmAbout1", t::mmAbout1},
-    {"mmPair", t::mmPair},
-    {"mmSerialNumber", t::mmSerialNumber},
-    {"mmProgram", t::mmProgram},
-    {"mmServer", t::mmServer},
-    {"mmAdd", t::mmAdd},
-    {"mmSave", t::mmSave},
-    {"mmPrint", t::mmPrint},
-    {"mmSaveTmt", t::mmSaveTmt},
-    {"mmEdit", t::mmEdit},
-    {"mmCopy", t::mmCopy},
-    {"mmPaste", t::mmPaste},
+    {"mmAddition", t::kMmAddition},
+    {"mmService", t::kMmService},
+    {"mmOffice", t::kMmOffice},
+    {"mmServiceBasic", t::kMmServiceBasic},
+    {"mmAutotest", t::kMmAutotest},
+    {"mmView", t::kMmView},
+    {"mmQuickMode", t::kMmQuickMode},
+    {"mmStandardMode", t::kMmStandardMode},
+    {"mmNightMode", t::kMmNightMode},
+    {"mmPort", t::kMmPort},
+    {"mmOpen", t::kMmOpen},
+    {"mmExit", t::kMmExit},
+    {"mmVersion", t::kMmVersion},
+    {"mmFile", t::kMmFile},
+    {"mmHelp1", t::kMmHelp1},
+    {"mmAbout1", t::kMmAbout1},
+    {"mmPair", t::kMmPair},
+    {"mmSerialNumber", t::kMmSerialNumber},
+    {"mmProgram", t::kMmProgram},
+    {"mmServer", t::kMmServer},
+    {"mmAdd", t::kMmAdd},
+    {"mmSave", t::kMmSave},
+    {"mmPrint", t::kMmPrint},
+    {"mmSaveTmt", t::kMmSaveTmt},
+    {"mmEdit", t::kMmEdit},
+    {"mmCopy", t::kMmCopy},
+    {"mmPaste", t::kMmPaste},
 };
 
 const Caption speedButtonCaptions[] = {
-    {"sbStartPrg", t::sbStartPrg},
-    {"sbStopPrg", t::sbStopPrg},
-    {"sbChamberOpen", t::sbChamberOpen},
-    {"sbChamberClose", t::sbChamberClose},
-    {"sbMnlHeat", t::sbMnlHeat},
-    {"sbMnlPump", t::sbMnlPump},
-    {"sbExit", t::sbExit},
+    {"sbStartPrg", t::kSbStartPrg},
+    {"sbStopPrg", t::kSbStopPrg},
+    {"sbChamberOpen", t::kSbChamberOpen},
+    {"sbChamberClose", t::kSbChamberClose},
+    {"sbMnlHeat", t::kSbMnlHeat},
+    {"sbMnlPump", t::kSbMnlPump},
+    {"sbExit", t::kSbExit},
 };
 
 const Caption speedButtonHints[] = {
-    {"sbOpenFile", t::hintOpenFile},
-    {"sbAddFile", t::hintAddFile},
-    {"sbSaveFile", t::hintSaveFile},
-    {"sbStartPrg", t::hintStartPrg},
-    {"sbStopPrg", t::hintStopPrg},
-    {"sbExit", t::hintExit},
-    {"sbTemperature", t::hintTemperature},
-    {"sbPressure", t::hintPressure},
-    {"sbChamberOpen", t::hintChamberOpen},
-    {"sbChamberClose", t::hintChamberClose},
-    {"sbRst", t::hintRst},
-    {"sbMnlHeat", t::hintMnlHeat},
-    {"sbMnlPump", t::hintMnlPump},
+    {"sbOpenFile", t::kHintOpenFile},
+    {"sbAddFile", t::kHintAddFile},
+    {"sbSaveFile", t::kHintSaveFile},
+    {"sbStartPrg", t::kHintStartPrg},
+    {"sbStopPrg", t::kHintStopPrg},
+    {"sbExit", t::kHintExit},
+    {"sbTemperature", t::kHintTemperature},
+    {"sbPressure", t::kHintPressure},
+    {"sbChamberOpen", t::kHintChamberOpen},
+    {"sbChamberClose", t::kHintChamberClose},
+    {"sbRst", t::kHintRst},
+    {"sbMnlHeat", t::kHintMnlHeat},
+    {"sbMnlPump", t::kHintMnlPump},
 };
 
 struct SpeedButton {
@@ -251,8 +251,8 @@ void TForm1::connectFileCommands() {
 void TForm1::relabelMenus() {
     for (const Caption& caption : menuCaptions)
         m_menuItems.value(caption.name)->setText(qtext(m_model.catalogue, caption.text));
-    m_russian->setText(qtext(m_model.catalogue, texts::console::russianItem));
-    m_english->setText(qtext(m_model.catalogue, texts::console::englishItem));
+    m_russian->setText(qtext(m_model.catalogue, texts::console::kRussianItem));
+    m_english->setText(qtext(m_model.catalogue, texts::console::kEnglishItem));
 }
 
 void TForm1::relabelSpeedButtons() {

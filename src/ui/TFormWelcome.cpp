@@ -103,17 +103,17 @@ void TFormWelcome::ReLangWForm() {
     const auto text = [&catalogue](const TextPair& pair) {
         return qtext(catalogue, pair);
     };
-    setWindowTitle(text(texts::console::appTitle));
-    m_title->setText(text(texts::console::appTitle));
-    m_russian->setText(text(texts::console::russianItem));
-    m_english->setText(text(texts::console::englishItem));
+    setWindowTitle(text(texts::console::kAppTitle));
+    m_title->setText(text(texts::console::kAppTitle));
+    m_russian->setText(text(texts::console::kRussianItem));
+    m_english->setText(text(texts::console::kEnglishItem));
     (catalogue.languageIndex() == Language::English ? m_english : m_russian)->setChecked(true);
-    m_lblPreviousUser->setText(text(texts::welcome::previousUser));
+    m_lblPreviousUser->setText(text(texts::welcome::kPreviousUser));
     m_previousUser->setText(qtext(m_previous.user));
-    m_previousEnter->setText(text(texts::welcome::entered) + qtext(m_previous.enteredAt));
-    m_lblModes->setText(text(texts::welcome::modes));
-    m_btnStandard->setText(text(texts::welcome::btnStandard));
-    m_btnExit->setText(text(texts::form1::mmExit));
+    m_previousEnter->setText(text(texts::welcome::kEntered) + qtext(m_previous.enteredAt));
+    m_lblModes->setText(text(texts::welcome::kModes));
+    m_btnStandard->setText(text(texts::welcome::kBtnStandard));
+    m_btnExit->setText(text(texts::form1::kMmExit));
 }
 
 void TFormWelcome::changeEvent(QEvent* event) {

@@ -58,11 +58,11 @@ void TQForm::tickLanguage(Language language) {
 
 void TQForm::applyLanguage() {
     const MessageCatalogue& catalogue = m_model.catalogue;
-    setWindowTitle(qtext(catalogue, texts::console::appTitle));
-    m_russian->setText(qtext(catalogue, texts::console::russianItem));
-    m_english->setText(qtext(catalogue, texts::console::englishItem));
-    m_title->setText(qtext(catalogue, texts::form1::mmQuickMode));
-    m_standard->setText(qtext(catalogue, texts::form1::mmStandardMode));
+    setWindowTitle(qtext(catalogue, texts::console::kAppTitle));
+    m_russian->setText(qtext(catalogue, texts::console::kRussianItem));
+    m_english->setText(qtext(catalogue, texts::console::kEnglishItem));
+    m_title->setText(qtext(catalogue, texts::form1::kMmQuickMode));
+    m_standard->setText(qtext(catalogue, texts::form1::kMmStandardMode));
     tickLanguage(catalogue.languageIndex());
 }
 

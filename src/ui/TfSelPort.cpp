@@ -33,7 +33,7 @@ namespace pt = texts::portDialog;
 
 enum DialogCode : int { OkCode = QDialog::Accepted, CancelCode = QDialog::Rejected, AbortCode = 2 };
 
-constexpr int noticeIconSize = 40;
+constexpr int kNoticeIconSize = 40;
 
 } // namespace
 
@@ -52,7 +52,7 @@ TfSelPort::TfSelPort(const MessageCatalogue& catalogue, FurnaceActions& furnace,
     setMinimumWidth(520);
     buildControls();
     connect(&m_lister, &SerialPortLister::listed, this, &TfSelPort::portsArrived);
-    applyColour(normalColour);
+    applyColour(kNormalColour);
     ReLanguage();
 }
 
@@ -80,8 +80,9 @@ QWidget* TfSelPort::buildNotice() {
     grid->setHorizontalSpacing(9);
     m_image2 = new QLabel(notice);
     m_image2->setObjectName("Image2");
-    m_image2->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(noticeIconSize));
-    m_image2->setFixedWidth(noticeIconSize);
+    m_image2->setPixmap(
+        style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(kNoticeIconSize));
+    m_image2->setFixedWidth(kNoticeIconSize);
     m_image2->setAlignment(Qt::AlignCenter);
     m_label3 = new QLabel(notice);
     m_label3->setObjectName("Label3");
@@ -210,7 +211,7 @@ bool TfSelPort::busyShown() const {
 
 void TfSelPort::FormShow() {
     const bool lost = m_view.reconnecting();
-    applyColour(lost ? reconnectingColour : normalColour);
+    applyColour(lost ? kReconnectingColour : kNormalColour);
     m_image2->setVisible(lost);
     m_label3->setVisible(lost);
     ReLanguage();
@@ -224,16 +225,16 @@ void TfSelPort::ReLanguage() {
     const auto text = [this](const TextPair& pair) {
         return qtext(m_catalogue, pair);
     };
-    setWindowTitle(text(texts::form1::mmPort));
-    m_label1->setText(text(pt::choosePort));
-    m_label2->setText(text(pt::searchingPorts));
-    m_label3->setText(text(pt::connectionLost));
-    m_image1->setToolTip(text(pt::helpHint));
-    m_btnSelPort->setText(text(texts::entry::okButton));
-    m_btnSearch->setText(text(pt::searchButton));
-    m_cbAutoSearchFurnancePort->setText(text(pt::automaticSearch));
-    m_russian->setText(text(texts::console::russianItem));
-    m_english->setText(text(texts::console::englishItem));
+    setWindowTitle(text(texts::form1::kMmPort));
+    m_label1->setText(text(pt::kChoosePort));
+    m_label2->setText(text(pt::kSearchingPorts));
+    m_label3->setText(text(pt::kConnectionLost));
+    m_image1->setToolTip(text(pt::kHelpHint));
+    m_btnSelPort->setText(text(texts::entry::kOkButton));
+    m_btnSearch->setText(text(pt::kSearchButton));
+    m_cbAutoSearchFurnancePort->setText(text(pt::kAutomaticSearch));
+    m_russian->setText(text(texts::console::kRussianItem));
+    m_english->setText(text(texts::console::kEnglishItem));
     const bool english = m_catalogue.languageIndex() == Language::English;
     m_english->setChecked(english);
     m_russian->setChecked(!english);

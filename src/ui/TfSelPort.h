@@ -34,8 +34,8 @@ public:
     // The console's language switch; the dialog's language items call it.
     using LanguageSwitch = std::function<void(Language)>;
 
-    static constexpr std::uint32_t normalColour = 16775146;       // 0x00BBGGRR
-    static constexpr std::uint32_t reconnectingColour = 10613759; // 0x00BBGGRR
+    static constexpr std::uint32_t kNormalColour = 16775146;       // 0x00BBGGRR
+    static constexpr std::uint32_t kReconnectingColour = 10613759; // 0x00BBGGRR
 
     TfSelPort(const MessageCatalogue& catalogue, FurnaceActions& furnace, const FurnaceView& view,
               SerialPortLister& lister, LanguageSwitch switchLanguage, QWidget* parent = nullptr);
@@ -77,7 +77,7 @@ private:
     const FurnaceView& m_view;
     SerialPortLister& m_lister;
     LanguageSwitch m_switchLanguage;
-    std::uint32_t m_colour = normalColour;
+    std::uint32_t m_colour = kNormalColour;
     bool m_openListWhenListed = false;
     QString m_chosenPort;
 

@@ -10,7 +10,7 @@ namespace krn {
 namespace {
 
 // Icons are drawn on a 24 x 24 grid.
-constexpr int gridSize = 24;
+constexpr int kGridSize = 24;
 const QColor ink(0x24, 0x55, 0x7a);
 const QColor go(0x2e, 0x9d, 0x5b);
 const QColor halt(0xd0, 0x45, 0x3a);
@@ -218,7 +218,7 @@ QPixmap render(ConsoleIcon kind, int pixels, bool disabled) {
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.scale(static_cast<double>(pixels) / gridSize, static_cast<double>(pixels) / gridSize);
+    painter.scale(static_cast<double>(pixels) / kGridSize, static_cast<double>(pixels) / kGridSize);
     painter.setPen(linePen(ink));
     painter.setBrush(Qt::NoBrush);
     if (disabled)

@@ -7,8 +7,8 @@
 namespace krn {
 namespace {
 
-constexpr Language ru = Language::Russian;
-constexpr Language en = Language::English;
+constexpr Language kRu = Language::Russian;
+constexpr Language kEn = Language::English;
 
 TEST(FurnaceViews, firstPanelIsWiderForAKnownModel) {
     struct Case {
@@ -29,17 +29,17 @@ TEST(FurnaceViews, firstPanelIsWiderForAKnownModel) {
         status.modelCode = c.modelCode;
         status.firmwareMajor = 1;
         status.firmwareMinor = 5;
-        const auto panel = furnacePanel(c.shown, status, en);
+        const auto panel = furnacePanel(c.shown, status, kEn);
         ASSERT_TRUE(panel) << c.text;
         EXPECT_EQ(panel->text, c.text);
         EXPECT_EQ(panel->width, c.width) << c.text;
     }
-    EXPECT_FALSE(furnacePanel(FurnacePanel::Empty, FurnaceStatus{}, ru));
+    EXPECT_FALSE(furnacePanel(FurnacePanel::Empty, FurnaceStatus{}, kRu));
 }
 
 TEST(FurnaceViews, panelsWaitForTheirReplies) {
     FurnaceStatus status;
-    EXPECT_FALSE(modePanel(status, en));
+    EXPECT_FALSE(modePanel(status, kEn));
     EXPECT_FALSE(zonePanel(status));
     EXPECT_FALSE(zoneTimePanel(status));
     EXPECT_FALSE(standbyImage(status));
@@ -49,7 +49,7 @@ TEST(FurnaceViews, panelsWaitForTheirReplies) {
     status.statusReceived = true;
     status.zoneTime = 605;
     status.zoneTimeReceived = true;
-    EXPECT_EQ(modePanel(status, ru), "ночной");
+    EXPECT_EQ(modePanel(status, kRu), "ночной");
     EXPECT_EQ(zonePanel(status), "12");
     EXPECT_EQ(zoneTimePanel(status), "10:05");
 }
@@ -80,8 +80,8 @@ TEST(FurnaceViews, pumpCaptionMarksEconomyMode) {
         status.vacuum = 75;
         status.economySetting = c.economy;
         EXPECT_EQ(pumpCaption(status), c.caption) << int{c.economy};
-        EXPECT_EQ(economyHint(c.economy, ru), c.hintRu);
-        EXPECT_EQ(economyHint(c.economy, en), c.hintEn);
+        EXPECT_EQ(economyHint(c.economy, kRu), c.hintRu);
+        EXPECT_EQ(economyHint(c.economy, kEn), c.hintEn);
     }
 }
 
@@ -117,11 +117,11 @@ TEST(FurnaceViews, chamberStatesOnBothConsoles) {
     for (const ChamberCase& c : cases) {
         FurnaceStatus status;
         status.stateBits = static_cast<std::uint8_t>(0x68 | c.state); // pump, heater, press on
-        EXPECT_EQ(chamberLabel(status, ru), c.mainRu);
-        EXPECT_EQ(chamberLabel(status, en), c.mainEn);
-        EXPECT_EQ(quickChamberLine(status, ru)->text, c.quickRu);
-        EXPECT_EQ(quickChamberLine(status, en)->text, c.quickEn);
-        EXPECT_EQ(quickChamberLine(status, en)->colour, c.colour);
+        EXPECT_EQ(chamberLabel(status, kRu), c.mainRu);
+        EXPECT_EQ(chamberLabel(status, kEn), c.mainEn);
+        EXPECT_EQ(quickChamberLine(status, kRu)->text, c.quickRu);
+        EXPECT_EQ(quickChamberLine(status, kEn)->text, c.quickEn);
+        EXPECT_EQ(quickChamberLine(status, kEn)->colour, c.colour);
     }
 }
 
@@ -129,36 +129,36 @@ TEST(FurnaceViews, chamberStatesBeyondTheTableLeaveTheLabels) {
     FurnaceStatus status;
     for (std::uint8_t state = 5; state < 8; ++state) {
         status.stateBits = state;
-        EXPECT_FALSE(chamberLabel(status, ru));
-        EXPECT_FALSE(quickChamberLine(status, en));
+        EXPECT_FALSE(chamberLabel(status, kRu));
+        EXPECT_FALSE(quickChamberLine(status, kEn));
     }
 }
 
 TEST(FurnaceViews, quickSwitchLinesAreRedWhileOn) {
     FurnaceStatus status;
     status.stateBits = 0x20; // heater only
-    EXPECT_EQ(quickHeaterLine(status, ru).text, "Нагрев: включен");
-    EXPECT_EQ(quickHeaterLine(status, ru).colour, LabelColour::Red);
-    EXPECT_EQ(quickPumpLine(status, ru).text, "Насос: выключен");
-    EXPECT_EQ(quickPumpLine(status, ru).colour, LabelColour::WindowText);
-    EXPECT_EQ(quickPressLine(status, en).text, "Press: OFF");
+    EXPECT_EQ(quickHeaterLine(status, kRu).text, "Нагрев: включен");
+    EXPECT_EQ(quickHeaterLine(status, kRu).colour, LabelColour::Red);
+    EXPECT_EQ(quickPumpLine(status, kRu).text, "Насос: выключен");
+    EXPECT_EQ(quickPumpLine(status, kRu).colour, LabelColour::WindowText);
+    EXPECT_EQ(quickPressLine(status, kEn).text, "Press: OFF");
     status.stateBits = 0x48; // pump and press
-    EXPECT_EQ(quickHeaterLine(status, en).text, "Heat: OFF");
-    EXPECT_EQ(quickPumpLine(status, en).text, "Pump: ON");
-    EXPECT_EQ(quickPumpLine(status, en).colour, LabelColour::Red);
-    EXPECT_EQ(quickPressLine(status, ru).text, "Пресс: включен");
+    EXPECT_EQ(quickHeaterLine(status, kEn).text, "Heat: OFF");
+    EXPECT_EQ(quickPumpLine(status, kEn).text, "Pump: ON");
+    EXPECT_EQ(quickPumpLine(status, kEn).colour, LabelColour::Red);
+    EXPECT_EQ(quickPressLine(status, kRu).text, "Пресс: включен");
 }
 
 TEST(FurnaceViews, quickModeLineShowsPauseInRed) {
     FurnaceStatus status;
     status.mode = FurnaceMode::Program;
-    EXPECT_EQ(quickModeLine(status, ru).text, "Режим: программа");
-    EXPECT_EQ(quickModeLine(status, en).text, "Mode: Program");
-    EXPECT_EQ(quickModeLine(status, en).colour, LabelColour::WindowText);
+    EXPECT_EQ(quickModeLine(status, kRu).text, "Режим: программа");
+    EXPECT_EQ(quickModeLine(status, kEn).text, "Mode: Program");
+    EXPECT_EQ(quickModeLine(status, kEn).colour, LabelColour::WindowText);
     status.paused = 1;
-    EXPECT_EQ(quickModeLine(status, ru).text, "Режим: ПАУЗА");
-    EXPECT_EQ(quickModeLine(status, en).text, "Mode: PAUSE");
-    EXPECT_EQ(quickModeLine(status, en).colour, LabelColour::Red);
+    EXPECT_EQ(quickModeLine(status, kRu).text, "Режим: ПАУЗА");
+    EXPECT_EQ(quickModeLine(status, kEn).text, "Mode: PAUSE");
+    EXPECT_EQ(quickModeLine(status, kEn).colour, LabelColour::Red);
 }
 
 TEST(FurnaceViews, standbyImageFollowsTheLamp) {

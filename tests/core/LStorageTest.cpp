@@ -7,11 +7,11 @@ namespace krn {
 namespace {
 
 // The library's layout: mass index, mass name, layer name, parameter record.
-constexpr std::array<std::uint8_t, 4> libraryTypes = {0, 1, 1, 0};
+constexpr std::array<std::uint8_t, 4> kLibraryTypes = {0, 1, 1, 0};
 
 class LStorageTest : public ::testing::Test {
 protected:
-    LStorageTest() { m_table.configure(libraryTypes); }
+    LStorageTest() { m_table.configure(kLibraryTypes); }
     LStorage m_table;
 };
 
@@ -20,7 +20,7 @@ TEST_F(LStorageTest, configureAllocatesOneKiBOfRowsAndOfStrings) {
     EXPECT_EQ(m_table.poolCapacity(), 1024u);
     EXPECT_EQ(m_table.rowCapacity(), (1024 - 16) / 16);
     EXPECT_EQ(m_table.count(), 0);
-    EXPECT_EQ(m_table.columnType(1), LStorage::tStr);
+    EXPECT_EQ(m_table.columnType(1), LStorage::kTStr);
 
     for (const int type : {0, 2, 3, 4, 5}) {
         LStorage table;
@@ -55,7 +55,7 @@ TEST_F(LStorageTest, stringToRowFiveOfAnEmptyTableMakesSixRows) {
     EXPECT_EQ(m_table.getStr(2, 5), u"Дентин А2");
     EXPECT_EQ(m_table.getStr(1, 0), u""); // rows that came into use hold no string
     EXPECT_EQ(m_table.cellRef(3)[0], 0);
-    EXPECT_EQ(m_table.cellRef(3)[1], LStorage::noString);
+    EXPECT_EQ(m_table.cellRef(3)[1], LStorage::kNoString);
 }
 
 TEST_F(LStorageTest, renamingOneCellGrowsThePoolButNotTheRows) {

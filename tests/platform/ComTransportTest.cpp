@@ -184,7 +184,7 @@ TEST_F(ComWriteWatchdog, bytesStillUnsentAfterHalfASecondAreDiscarded) {
     transport.write(flood);
     EXPECT_TRUE(transport.watchdogArmed());
 
-    test::spin(ComTransport::writeWatchdog + 200ms);
+    test::spin(ComTransport::kWriteWatchdog + 200ms);
 
     EXPECT_EQ(transport.cancelledWrites(), 1u);
     EXPECT_TRUE(transport.isOpen());
@@ -196,7 +196,7 @@ TEST_F(ComWriteWatchdog, bytesStillUnsentAfterHalfASecondAreDiscarded) {
 
 TEST_F(ComWriteWatchdog, aWriteThatWentOutIsLeftAlone) {
     transport.write(Bytes{0xFF, 0x01, 0x03, 0x00, 0x04});
-    test::spin(ComTransport::writeWatchdog + 200ms);
+    test::spin(ComTransport::kWriteWatchdog + 200ms);
 
     EXPECT_EQ(transport.cancelledWrites(), 0u);
     EXPECT_EQ(pty.drain(), (Bytes{0xFF, 0x01, 0x03, 0x00, 0x04}));

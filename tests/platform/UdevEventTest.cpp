@@ -9,7 +9,7 @@ namespace krn {
 namespace {
 
 // The devpath of a hidraw node under the furnace's HID device (bus 0003 = USB).
-constexpr const char* furnaceHidraw =
+constexpr const char* kFurnaceHidraw =
     "/devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2:1.0/0003:0483:5750.0007/hidraw/hidraw3";
 
 struct Case {
@@ -23,14 +23,14 @@ struct Case {
 
 const Case cases[] = {
     {"furnacePluggedIn",
-     {"add", "hidraw", "/dev/hidraw3", furnaceHidraw, {{"SUBSYSTEM", "hidraw"}}},
+     {"add", "hidraw", "/dev/hidraw3", kFurnaceHidraw, {{"SUBSYSTEM", "hidraw"}}},
      DeviceChange::Arrived,
      DeviceBus::Hid,
      0x0483,
      "/dev/hidraw3"},
     // The parent is gone by now; its name in the path still tells the vendor.
     {"furnacePulledOut",
-     {"remove", "hidraw", "/dev/hidraw3", furnaceHidraw, {}},
+     {"remove", "hidraw", "/dev/hidraw3", kFurnaceHidraw, {}},
      DeviceChange::Removed,
      DeviceBus::Hid,
      0x0483,
@@ -88,13 +88,13 @@ const Case cases[] = {
      0,
      "/dev/ttyusb1"},
     {"changeOfAPresentDevice",
-     {"change", "hidraw", "/dev/hidraw3", furnaceHidraw, {}},
+     {"change", "hidraw", "/dev/hidraw3", kFurnaceHidraw, {}},
      std::nullopt,
      DeviceBus::Other,
      0,
      ""},
     {"bindingOfADriver",
-     {"bind", "hidraw", "/dev/hidraw3", furnaceHidraw, {}},
+     {"bind", "hidraw", "/dev/hidraw3", kFurnaceHidraw, {}},
      std::nullopt,
      DeviceBus::Other,
      0,
@@ -132,8 +132,8 @@ INSTANTIATE_TEST_SUITE_P(Events, UdevEventTranslation, ::testing::ValuesIn(cases
 // The identity is what the HID layer's path gives, so an arrival finds its device among the
 // enumerated ones and a removal matches the open link.
 TEST(UdevEvents, theFurnacesNodeMatchesTheRulesForArrivalAndRemoval) {
-    const auto plugged = describeUdevEvent({"add", "hidraw", "/dev/hidraw3", furnaceHidraw, {}});
-    const auto pulled = describeUdevEvent({"remove", "hidraw", "/dev/hidraw3", furnaceHidraw, {}});
+    const auto plugged = describeUdevEvent({"add", "hidraw", "/dev/hidraw3", kFurnaceHidraw, {}});
+    const auto pulled = describeUdevEvent({"remove", "hidraw", "/dev/hidraw3", kFurnaceHidraw, {}});
     ASSERT_TRUE(plugged && pulled);
     EXPECT_TRUE(isFurnaceVendorHid(plugged->device));
     EXPECT_EQ(plugged->device.identity, deviceIdentity("/dev/hidraw3"));

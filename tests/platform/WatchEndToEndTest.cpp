@@ -29,7 +29,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::uint32_t simulatedSerial = 654321;
+constexpr std::uint32_t kSimulatedSerial = 654321;
 
 class WatchEndToEnd : public ::testing::Test {
 protected:
@@ -48,7 +48,7 @@ protected:
                               "--model",
                               "24",
                               "--serial",
-                              QString::number(simulatedSerial),
+                              QString::number(kSimulatedSerial),
                               "--link",
                               QString::fromStdString(linkPath)};
         return sim.start(QStringLiteral(KRN_FURNACE_SIM), arguments + extra);
@@ -61,7 +61,7 @@ protected:
     bool linkedToTheSimulator() const {
         const FurnaceStatus& status = session.furnace().status();
         return session.driver().isOpen() && status.identified &&
-               status.serialNumber == simulatedSerial;
+               status.serialNumber == kSimulatedSerial;
     }
     bool logHas(const std::string& text) const {
         const auto& lines = log.lines();
@@ -165,10 +165,10 @@ TEST_F(WatchEndToEnd, pollsThroughLostRepliesWithoutLosingTheFurnace) {
     EXPECT_EQ(frames.oversizeLength, 0u);
     EXPECT_EQ(frames.strayBytes, 0u);
     const FurnaceStatus& status = session.furnace().status();
-    EXPECT_EQ(status.serialNumber, simulatedSerial);
+    EXPECT_EQ(status.serialNumber, kSimulatedSerial);
     EXPECT_EQ(status.modelCode, 24);
     EXPECT_TRUE(linkedToTheSimulator());
-    EXPECT_FALSE(logHas(std::string(texts::link::lostConnection.ru)));
+    EXPECT_FALSE(logHas(std::string(texts::link::kLostConnection.ru)));
 }
 
 } // namespace

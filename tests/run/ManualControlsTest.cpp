@@ -50,9 +50,9 @@ protected:
     test::FakeFurnace controller;
 };
 
-constexpr std::uint8_t closed = 3;
-constexpr std::uint8_t closing = 1;
-constexpr std::uint8_t pumpOn = 0x08;
+constexpr std::uint8_t kClosed = 3;
+constexpr std::uint8_t kClosing = 1;
+constexpr std::uint8_t kPumpOn = 0x08;
 
 TEST_P(ManualControlsTest, aButtonSendsItsRequestOnlyWhenAllowedAndTheChamberButtonsReadStatus) {
     const ManualCase& c = GetParam();
@@ -76,20 +76,21 @@ TEST_P(ManualControlsTest, aButtonSendsItsRequestOnlyWhenAllowedAndTheChamberBut
 INSTANTIATE_TEST_SUITE_P(
     Buttons, ManualControlsTest,
     ::testing::Values(
-        ManualCase{"openWhenIdle", Button::Open, closed, 0, 0, {{10, 2}, {3, -1}}},
-        ManualCase{"openWhileMovingStopsTheDrive", Button::Open, closing, 0, 0, {{10, 0}, {3, -1}}},
-        ManualCase{"openUnderVacuumOnlyReads", Button::Open, closed, 3, 0, {{3, -1}}},
-        ManualCase{"openJustBelowTheVacuumLimit", Button::Open, closed, 2, 0, {{10, 2}, {3, -1}}},
-        ManualCase{"openWithThePumpOnOnlyReads", Button::Open, closed | pumpOn, 0, 0, {{3, -1}}},
-        ManualCase{"openDuringAFiringOnlyReads", Button::Open, closed, 0, FiringRun, {{3, -1}}},
+        ManualCase{"openWhenIdle", Button::Open, kClosed, 0, 0, {{10, 2}, {3, -1}}},
+        ManualCase{
+            "openWhileMovingStopsTheDrive", Button::Open, kClosing, 0, 0, {{10, 0}, {3, -1}}},
+        ManualCase{"openUnderVacuumOnlyReads", Button::Open, kClosed, 3, 0, {{3, -1}}},
+        ManualCase{"openJustBelowTheVacuumLimit", Button::Open, kClosed, 2, 0, {{10, 2}, {3, -1}}},
+        ManualCase{"openWithThePumpOnOnlyReads", Button::Open, kClosed | kPumpOn, 0, 0, {{3, -1}}},
+        ManualCase{"openDuringAFiringOnlyReads", Button::Open, kClosed, 0, FiringRun, {{3, -1}}},
         ManualCase{"closeWhenIdle", Button::Close, 4, 0, 0, {{10, 1}, {3, -1}}},
         ManualCase{"closeDuringPressingOnlyReads", Button::Close, 4, 0, PressingRun, {{3, -1}}},
-        ManualCase{"heatWhenIdle", Button::Heat, closed, 0, 0, {{11, 1}, {3, -1}}},
-        ManualCase{"heatDuringAFiringDoesNothing", Button::Heat, closed, 0, FiringRun, {}},
-        ManualCase{"pumpWhenIdle", Button::Pump, closed, 0, 0, {{12, 2}, {3, -1}}},
-        ManualCase{"pumpDuringPressingDoesNothing", Button::Pump, closed, 0, PressingRun, {}},
-        ManualCase{"resetWhenIdleStops", Button::Reset, closed, 0, 0, {{2, -1}}},
-        ManualCase{"resetDuringAFiringDoesNothing", Button::Reset, closed, 0, FiringRun, {}}),
+        ManualCase{"heatWhenIdle", Button::Heat, kClosed, 0, 0, {{11, 1}, {3, -1}}},
+        ManualCase{"heatDuringAFiringDoesNothing", Button::Heat, kClosed, 0, FiringRun, {}},
+        ManualCase{"pumpWhenIdle", Button::Pump, kClosed, 0, 0, {{12, 2}, {3, -1}}},
+        ManualCase{"pumpDuringPressingDoesNothing", Button::Pump, kClosed, 0, PressingRun, {}},
+        ManualCase{"resetWhenIdleStops", Button::Reset, kClosed, 0, 0, {{2, -1}}},
+        ManualCase{"resetDuringAFiringDoesNothing", Button::Reset, kClosed, 0, FiringRun, {}}),
     [](const ::testing::TestParamInfo<ManualCase>& param) {
         return std::string(param.param.name);
     });

@@ -7,8 +7,8 @@
 namespace krn::sim::test {
 namespace {
 
-constexpr std::uint8_t chamberMask = 0x07;
-constexpr std::uint8_t pumpBit = 0x08;
+constexpr std::uint8_t kChamberMask = 0x07;
+constexpr std::uint8_t kPumpBit = 0x08;
 
 struct ReplyLengthCase {
     std::uint8_t command;
@@ -58,7 +58,7 @@ TEST(Identify, reportsTheConfiguredIdentity) {
     SimulatorConfig config = unpacedConfig();
     config.identity = {24, 3, 7, 28, 2, 25, 654321};
     SimHarness harness(config);
-    const Bytes id = harness.ask(command::identify);
+    const Bytes id = harness.ask(command::kIdentify);
     ASSERT_EQ(id.size(), 10u);
     EXPECT_EQ((Bytes{id.begin(), id.begin() + 6}), (Bytes{24, 3, 7, 28, 2, 25}));
     EXPECT_EQ(u16At(id, 6) | (u16At(id, 8) << 16), 654321);
@@ -68,126 +68,126 @@ TEST(Identify, olderModelsCarryNoSerialNumber) {
     SimulatorConfig config = unpacedConfig();
     config.identity.modelCode = 14;
     SimHarness harness(config);
-    EXPECT_EQ(harness.ask(command::identify).size(), 6u);
+    EXPECT_EQ(harness.ask(command::kIdentify).size(), 6u);
 }
 
 TEST(ControllerParams, areReadAndWrittenAsAWhole) {
     SimHarness harness;
-    const Bytes factory = harness.ask(command::readControllerParams);
+    const Bytes factory = harness.ask(command::kReadControllerParams);
     const ParameterBlock defaults = ParameterBlock::factoryDefaults();
     EXPECT_EQ(factory, Bytes(defaults.bytes().begin(), defaults.bytes().end()));
 
     Bytes changed = factory;
-    changed[param::vacuumCoefficient] = 123;
+    changed[param::kVacuumCoefficient] = 123;
     changed[4] = 0x5A; // a field the console does not use comes back as written
-    EXPECT_EQ(harness.ask(command::writeControllerParams, changed), Bytes{1});
-    EXPECT_EQ(harness.ask(command::readControllerParams), changed);
+    EXPECT_EQ(harness.ask(command::kWriteControllerParams, changed), Bytes{1});
+    EXPECT_EQ(harness.ask(command::kReadControllerParams), changed);
 
-    EXPECT_EQ(harness.ask(command::writeControllerParams, Bytes(37, 0)), Bytes{0});
-    EXPECT_EQ(harness.ask(command::readControllerParams), changed);
+    EXPECT_EQ(harness.ask(command::kWriteControllerParams, Bytes(37, 0)), Bytes{0});
+    EXPECT_EQ(harness.ask(command::kReadControllerParams), changed);
 }
 
 TEST(CommandScenario, chamberMovesThroughItsStatesAndVacuumBuildsOnlyWhenClosed) {
     SimHarness harness;
-    Bytes status = harness.ask(command::readStatus);
+    Bytes status = harness.ask(command::kReadStatus);
     ASSERT_EQ(status.size(), 5u);
-    EXPECT_EQ(status[3] & chamberMask, 3); // closed at power-on
+    EXPECT_EQ(status[3] & kChamberMask, 3); // closed at power-on
     EXPECT_NEAR(u16At(status, 0), 22, 1);
 
-    EXPECT_EQ(harness.ask(command::driveChamber, {2}), Bytes{1});
+    EXPECT_EQ(harness.ask(command::kDriveChamber, {2}), Bytes{1});
     harness.sim.advance(1s);
-    EXPECT_EQ(harness.ask(command::readStatus)[3] & chamberMask, 2); // opening
+    EXPECT_EQ(harness.ask(command::kReadStatus)[3] & kChamberMask, 2); // opening
     harness.sim.advance(11s);
-    EXPECT_EQ(harness.ask(command::readStatus)[3] & chamberMask, 4); // opened
+    EXPECT_EQ(harness.ask(command::kReadStatus)[3] & kChamberMask, 4); // opened
 
-    EXPECT_EQ(harness.ask(command::switchPump, {2}), Bytes{1});
+    EXPECT_EQ(harness.ask(command::kSwitchPump, {2}), Bytes{1});
     harness.sim.advance(30s);
-    status = harness.ask(command::readStatus);
-    EXPECT_NE(status[3] & pumpBit, 0);
+    status = harness.ask(command::kReadStatus);
+    EXPECT_NE(status[3] & kPumpBit, 0);
     EXPECT_EQ(status[2], 0); // pumping an open chamber does nothing
 
-    harness.ask(command::driveChamber, {1});
+    harness.ask(command::kDriveChamber, {1});
     harness.sim.advance(1s);
-    EXPECT_EQ(harness.ask(command::readStatus)[3] & chamberMask, 1); // closing
+    EXPECT_EQ(harness.ask(command::kReadStatus)[3] & kChamberMask, 1); // closing
     harness.sim.advance(12s);
-    EXPECT_EQ(harness.ask(command::readStatus)[3] & chamberMask, 3);
+    EXPECT_EQ(harness.ask(command::kReadStatus)[3] & kChamberMask, 3);
     harness.sim.advance(60s);
-    EXPECT_GE(harness.ask(command::readStatus)[2], 90);
+    EXPECT_GE(harness.ask(command::kReadStatus)[2], 90);
 
-    harness.ask(command::driveChamber, {2});
+    harness.ask(command::kDriveChamber, {2});
     harness.sim.advance(2s);
-    EXPECT_LT(harness.ask(command::readStatus)[2], 3); // opening loses the vacuum
+    EXPECT_LT(harness.ask(command::kReadStatus)[2], 3); // opening loses the vacuum
 }
 
 TEST(CommandScenario, stoppingTheDriveHalfWayLeavesItHalfOpen) {
     SimHarness harness;
-    harness.ask(command::driveChamber, {2});
+    harness.ask(command::kDriveChamber, {2});
     harness.sim.advance(4s);
-    harness.ask(command::driveChamber, {0});
+    harness.ask(command::kDriveChamber, {0});
     harness.sim.advance(5s);
-    EXPECT_EQ(harness.ask(command::readStatus)[3] & chamberMask, 0);
+    EXPECT_EQ(harness.ask(command::kReadStatus)[3] & kChamberMask, 0);
 }
 
 TEST(CommandScenario, idleFurnaceHeatsToItsSupportTemperature) {
     SimHarness harness;
-    EXPECT_EQ(u16At(harness.ask(command::readSupportTemperature), 0), 400);
-    EXPECT_EQ(harness.ask(command::writeSupportTemperature, {0x2C, 0x01}), Bytes{1}); // 300
-    EXPECT_EQ(harness.ask(command::writeSupportTemperature, {0x91, 0x01}), Bytes{0}); // 401
-    EXPECT_EQ(u16At(harness.ask(command::readSupportTemperature), 0), 300);
+    EXPECT_EQ(u16At(harness.ask(command::kReadSupportTemperature), 0), 400);
+    EXPECT_EQ(harness.ask(command::kWriteSupportTemperature, {0x2C, 0x01}), Bytes{1}); // 300
+    EXPECT_EQ(harness.ask(command::kWriteSupportTemperature, {0x91, 0x01}), Bytes{0}); // 401
+    EXPECT_EQ(u16At(harness.ask(command::kReadSupportTemperature), 0), 300);
     harness.sim.advance(20min);
-    EXPECT_NEAR(u16At(harness.ask(command::readStatus), 0), 300, 2);
-    EXPECT_EQ(harness.ask(command::readMode), (Bytes{0, 0, 0}));
+    EXPECT_NEAR(u16At(harness.ask(command::kReadStatus), 0), 300, 2);
+    EXPECT_EQ(harness.ask(command::kReadMode), (Bytes{0, 0, 0}));
 }
 
 TEST(CommandScenario, manualHeaterAndFanShowInStateBitsAndMode) {
     SimulatorConfig config = unpacedConfig();
     config.supportTemperature = 0;
     SimHarness harness(config);
-    EXPECT_EQ(harness.ask(command::readStatus)[3] & 0x20, 0);
-    harness.ask(command::switchHeater, {1});
+    EXPECT_EQ(harness.ask(command::kReadStatus)[3] & 0x20, 0);
+    harness.ask(command::kSwitchHeater, {1});
     harness.sim.advance(60s);
-    const Bytes hot = harness.ask(command::readStatus);
+    const Bytes hot = harness.ask(command::kReadStatus);
     EXPECT_NE(hot[3] & 0x20, 0);
     EXPECT_GT(u16At(hot, 0), 100);
-    harness.ask(command::switchHeater, {0});
+    harness.ask(command::kSwitchHeater, {0});
     harness.sim.advance(1s);
-    EXPECT_EQ(harness.ask(command::readStatus)[3] & 0x20, 0);
+    EXPECT_EQ(harness.ask(command::kReadStatus)[3] & 0x20, 0);
 
-    harness.ask(command::setCooler, {1});
-    EXPECT_EQ(harness.ask(command::readMode)[0], 35);
-    harness.ask(command::setCooler, {0});
-    EXPECT_EQ(harness.ask(command::readMode)[0], 0);
+    harness.ask(command::kSetCooler, {1});
+    EXPECT_EQ(harness.ask(command::kReadMode)[0], 35);
+    harness.ask(command::kSetCooler, {0});
+    EXPECT_EQ(harness.ask(command::kReadMode)[0], 0);
 }
 
 TEST(CommandScenario, clockRunsFromWhatWasSetAndRefusesImpossibleDates) {
     SimHarness harness;
-    EXPECT_EQ(harness.ask(command::setClock, {0, 59, 23, 0, 31, 12, 24}), Bytes{1});
+    EXPECT_EQ(harness.ask(command::kSetClock, {0, 59, 23, 0, 31, 12, 24}), Bytes{1});
     harness.sim.advance(61s);
-    const Bytes clock = harness.ask(command::readClock);
+    const Bytes clock = harness.ask(command::kReadClock);
     EXPECT_EQ(clock, (Bytes{1, 0, 0, 3, 1, 1, 25})); // Wednesday 1 January 2025, 00:00:01
-    EXPECT_EQ(harness.ask(command::setClock, {0, 0, 12, 0, 30, 2, 25}), Bytes{0});
+    EXPECT_EQ(harness.ask(command::kSetClock, {0, 0, 12, 0, 30, 2, 25}), Bytes{0});
 }
 
 TEST(CommandScenario, economySettingIsWrittenAndReadBack) {
     SimHarness harness;
-    EXPECT_EQ(harness.ask(command::economyMode, {0x80}), Bytes{96});
-    EXPECT_EQ(harness.ask(command::economyMode, {93}), Bytes{93});
-    EXPECT_EQ(harness.ask(command::economyMode, {0x80}), Bytes{93});
-    EXPECT_EQ(harness.ask(command::economyMode, {120}), Bytes{93});
+    EXPECT_EQ(harness.ask(command::kEconomyMode, {0x80}), Bytes{96});
+    EXPECT_EQ(harness.ask(command::kEconomyMode, {93}), Bytes{93});
+    EXPECT_EQ(harness.ask(command::kEconomyMode, {0x80}), Bytes{93});
+    EXPECT_EQ(harness.ask(command::kEconomyMode, {120}), Bytes{93});
 }
 
 TEST(CommandScenario, adcAndAmbientFollowTheFurnace) {
     SimHarness harness;
-    const Bytes coldAdc = harness.ask(command::readAdcMeasures);
+    const Bytes coldAdc = harness.ask(command::kReadAdcMeasures);
     harness.sim.advance(20min);
-    const Bytes hotAdc = harness.ask(command::readAdcMeasures);
+    const Bytes hotAdc = harness.ask(command::kReadAdcMeasures);
     EXPECT_GT(u16At(hotAdc, 16), u16At(coldAdc, 16) + 1000); // the fine thermocouple reading
-    EXPECT_EQ(u16At(harness.ask(command::readAmbientTemperature), 0), 22);
+    EXPECT_EQ(u16At(harness.ask(command::kReadAmbientTemperature), 0), 22);
 
-    Bytes params = harness.ask(command::readControllerParams);
-    params[param::ambientOffset] = 53;
-    harness.ask(command::writeControllerParams, params);
-    EXPECT_EQ(u16At(harness.ask(command::readAmbientTemperature), 0), 25);
+    Bytes params = harness.ask(command::kReadControllerParams);
+    params[param::kAmbientOffset] = 53;
+    harness.ask(command::kWriteControllerParams, params);
+    EXPECT_EQ(u16At(harness.ask(command::kReadAmbientTemperature), 0), 25);
 }
 
 } // namespace

@@ -13,7 +13,7 @@ namespace {
 std::vector<bool> answered(SimHarness& harness, int count) {
     std::vector<bool> result;
     for (int i = 0; i < count; ++i)
-        result.push_back(harness.exchange(command::identify, {}, 50ms).has_value());
+        result.push_back(harness.exchange(command::kIdentify, {}, 50ms).has_value());
     return result;
 }
 
@@ -39,8 +39,8 @@ TEST(Faults, dropsAboutTheAskedShareReproduciblyForASeed) {
 
 TEST(Faults, corruptedRepliesFailOnlyTheirChecksum) {
     SimHarness harness(withFaults({.corruptShare = 1.0}));
-    for (std::uint8_t code :
-         {command::identify, command::readStatus, command::readControllerParams, command::stopMode})
+    for (std::uint8_t code : {command::kIdentify, command::kReadStatus,
+                              command::kReadControllerParams, command::kStopMode})
         EXPECT_FALSE(harness.exchange(code).has_value());
     EXPECT_EQ(harness.receiver.counters().badChecksum, 4u);
     EXPECT_EQ(harness.receiver.counters().goodFrames, 0u);
@@ -55,44 +55,44 @@ TEST(Faults, corruptedRepliesFailOnlyTheirChecksum) {
 
 TEST(Faults, delayedRepliesComeLate) {
     SimHarness harness(withFaults({.replyDelay = 900ms}));
-    EXPECT_FALSE(harness.exchange(command::identify, {}, 899ms).has_value());
+    EXPECT_FALSE(harness.exchange(command::kIdentify, {}, 899ms).has_value());
     EXPECT_TRUE(harness.awaitReply(2ms).has_value());
 }
 
 TEST(Faults, aSilentControllerIgnoresCommandsUntilItSpeaksAgain) {
     SimHarness harness(withFaults({.silent = true}));
-    EXPECT_FALSE(harness.exchange(command::driveChamber, {2}).has_value());
+    EXPECT_FALSE(harness.exchange(command::kDriveChamber, {2}).has_value());
     harness.sim.advance(15s);
     EXPECT_EQ(harness.sim.snapshot().chamber, ChamberState::Closed);
     EXPECT_EQ(harness.sim.counters().commandsIgnored, 1u);
     harness.sim.setFaults({});
-    EXPECT_TRUE(harness.exchange(command::identify).has_value());
+    EXPECT_TRUE(harness.exchange(command::kIdentify).has_value());
 }
 
 TEST(Faults, anErrorNumberIsReportedInErrorMode) {
     SimHarness harness;
     harness.sim.raiseError(9);
-    EXPECT_EQ(harness.ask(command::readMode), (Bytes{26, 9, 0}));
+    EXPECT_EQ(harness.ask(command::kReadMode), (Bytes{26, 9, 0}));
     harness.sim.advance(1min);
-    EXPECT_EQ(harness.ask(command::readMode), (Bytes{26, 9, 0}));
+    EXPECT_EQ(harness.ask(command::kReadMode), (Bytes{26, 9, 0}));
 }
 
 TEST(Faults, unpluggedControllerHearsAndSaysNothingUntilReplugged) {
     SimHarness harness;
-    harness.sim.receive(encodeFrame(makeFrame(command::identify)));
+    harness.sim.receive(encodeFrame(makeFrame(command::kIdentify)));
     harness.sim.unplug();
     EXPECT_FALSE(harness.awaitReply(100ms).has_value()); // the reply on its way is lost
-    EXPECT_FALSE(harness.exchange(command::identify).has_value());
+    EXPECT_FALSE(harness.exchange(command::kIdentify).has_value());
     EXPECT_GT(harness.sim.counters().bytesDiscarded, 0u);
     harness.sim.replug();
-    EXPECT_TRUE(harness.exchange(command::identify).has_value());
+    EXPECT_TRUE(harness.exchange(command::kIdentify).has_value());
 
     harness.sim.unplug(5s);
     harness.sim.advance(4s);
     EXPECT_FALSE(harness.sim.plugged());
     harness.sim.advance(1s);
     EXPECT_TRUE(harness.sim.plugged());
-    EXPECT_TRUE(harness.exchange(command::identify).has_value());
+    EXPECT_TRUE(harness.exchange(command::kIdentify).has_value());
 }
 
 TEST(NamedFaults, noReplyLosesTheNamedCommandsRepliesOnceOrAlways) {
@@ -104,11 +104,11 @@ TEST(NamedFaults, noReplyLosesTheNamedCommandsRepliesOnceOrAlways) {
          {Case{Times::Once, {false, true, true}}, Case{Times::Always, {false, false, false}}}) {
         SCOPED_TRACE(c.times == Times::Once ? "once" : "always");
         SimHarness harness;
-        harness.sim.namedFaults().dropReplyTo(command::readMode, c.times);
+        harness.sim.namedFaults().dropReplyTo(command::kReadMode, c.times);
         std::vector<bool> answered;
         for (std::size_t i = 0; i < c.answered.size(); ++i) {
-            EXPECT_TRUE(harness.exchange(command::identify).has_value());
-            answered.push_back(harness.exchange(command::readMode).has_value());
+            EXPECT_TRUE(harness.exchange(command::kIdentify).has_value());
+            answered.push_back(harness.exchange(command::kReadMode).has_value());
         }
         EXPECT_EQ(answered, c.answered);
         EXPECT_EQ(harness.sim.counters().repliesDropped,
@@ -118,25 +118,25 @@ TEST(NamedFaults, noReplyLosesTheNamedCommandsRepliesOnceOrAlways) {
 
 TEST(NamedFaults, aCommandWhoseReplyIsLostIsStillCarriedOut) {
     SimHarness harness;
-    harness.sim.namedFaults().dropReplyTo(command::driveChamber, Times::Always);
-    EXPECT_FALSE(harness.exchange(command::driveChamber, {2}).has_value());
+    harness.sim.namedFaults().dropReplyTo(command::kDriveChamber, Times::Always);
+    EXPECT_FALSE(harness.exchange(command::kDriveChamber, {2}).has_value());
     harness.sim.advance(15s);
     EXPECT_EQ(harness.sim.snapshot().chamber, ChamberState::Opened);
 
     harness.sim.namedFaults().clear(NamedFault::NoReply);
-    EXPECT_EQ(harness.ask(command::driveChamber, {1}), Bytes{1});
+    EXPECT_EQ(harness.ask(command::kDriveChamber, {1}), Bytes{1});
 }
 
 TEST(NamedFaults, aWrongChecksumSpoilsOnlyTheChecksumOfTheNextReplySent) {
     SimHarness harness;
     SimHarness twin; // the same controller without the fault
-    harness.sim.namedFaults().dropReplyTo(command::identify, Times::Once);
+    harness.sim.namedFaults().dropReplyTo(command::kIdentify, Times::Once);
     harness.sim.namedFaults().corruptNextReply();
-    EXPECT_FALSE(harness.exchange(command::identify).has_value()); // lost: the fault waits
+    EXPECT_FALSE(harness.exchange(command::kIdentify).has_value()); // lost: the fault waits
     EXPECT_TRUE(harness.sim.namedFaults().corruptsNextReply());
 
     for (SimHarness* h : {&harness, &twin}) {
-        h->sim.receive(encodeFrame(makeFrame(command::readMode)));
+        h->sim.receive(encodeFrame(makeFrame(command::kReadMode)));
         h->sim.advance(1ms);
     }
     const Bytes spoiled = harness.sim.takeOutput();
@@ -151,7 +151,7 @@ TEST(NamedFaults, aWrongChecksumSpoilsOnlyTheChecksumOfTheNextReplySent) {
     EXPECT_EQ(harness.receiver.counters().cutShort, 0u);
     EXPECT_EQ(harness.sim.counters().repliesCorrupted, 1u);
 
-    EXPECT_TRUE(harness.exchange(command::readMode).has_value()); // one reply only
+    EXPECT_TRUE(harness.exchange(command::kReadMode).has_value()); // one reply only
 }
 
 std::set<NamedFault> armedKinds(const NamedFaults& faults) {
@@ -174,7 +174,7 @@ TEST(NamedFaults, clearingOneKindLeavesTheOthersArmed) {
                                    NamedFault::RepeatChunk, NamedFault::BadChecksum,
                                    NamedFault::ErrorAt};
     const auto armAll = [](NamedFaults& faults) {
-        faults.dropReplyTo(command::readStatus, Times::Always);
+        faults.dropReplyTo(command::kReadStatus, Times::Always);
         faults.refuseRecord(2);
         faults.repeatChunk(4);
         faults.corruptNextReply();
@@ -203,8 +203,8 @@ TEST(Pacing, replyBytesFollowOneAnotherAtNineThousandSixHundredBaud) {
     sim.setOutputHandler([&bytes](const TimedByte& b) { bytes.push_back(b); });
     sim.advance(10ms);
     const SimDuration sentAt = sim.now();
-    sim.receive(encodeFrame(makeFrame(command::identify)));
-    sim.receive(encodeFrame(makeFrame(command::readMode)));
+    sim.receive(encodeFrame(makeFrame(command::kIdentify)));
+    sim.receive(encodeFrame(makeFrame(command::kReadMode)));
     sim.advance(40ms);
     ASSERT_EQ(bytes.size(), 15u + 8u); // 10 + 5 framing bytes, then 3 + 5
     EXPECT_EQ(bytes.front().due, sentAt + config.timing.responseLatency + config.timing.byteTime);
@@ -215,7 +215,7 @@ TEST(Pacing, replyBytesFollowOneAnotherAtNineThousandSixHundredBaud) {
 
 TEST(Pacing, anUnpacedLineDeliversAWholeReplyAtOnce) {
     FurnaceSimulator sim(unpacedConfig());
-    sim.receive(encodeFrame(makeFrame(command::readControllerParams)));
+    sim.receive(encodeFrame(makeFrame(command::kReadControllerParams)));
     EXPECT_EQ(sim.nextOutputDue(), sim.now());
     sim.advance(SimDuration{0});
     EXPECT_GE(sim.takeOutput().size(), 43u);

@@ -11,7 +11,7 @@
 namespace krn::sim::test {
 namespace {
 
-constexpr std::size_t slot = 19;
+constexpr std::size_t kSlot = 19;
 
 struct Mass {
     std::string name;
@@ -22,7 +22,7 @@ struct Mass {
 Bytes slots(const std::vector<std::string>& names) {
     Bytes block;
     for (const std::string& name : names) {
-        Bytes s(slot, 0);
+        Bytes s(kSlot, 0);
         std::copy(name.begin(), name.end(), s.begin());
         block.insert(block.end(), s.begin(), s.end());
     }
@@ -45,7 +45,7 @@ void writeBlock(SimHarness& harness, std::uint8_t code, std::uint16_t address, c
         const std::size_t n = std::min<std::size_t>(20, block.size() - sent);
         payload.insert(payload.end(), block.begin() + static_cast<std::ptrdiff_t>(sent),
                        block.begin() + static_cast<std::ptrdiff_t>(sent + n));
-        ASSERT_EQ(harness.ask(code, payload), Bytes{LibraryStore::oldAck});
+        ASSERT_EQ(harness.ask(code, payload), Bytes{LibraryStore::kOldAck});
     }
 }
 
@@ -62,8 +62,8 @@ void sendOldTransfer(SimHarness& harness, const std::vector<Mass>& masses) {
         section.push_back(1);
         std::copy(section.begin(), section.end(), layerBlock.begin() + static_cast<long>(i * 210));
     }
-    writeBlock(harness, command::oldMassBlock, 5800, massBlock);
-    writeBlock(harness, command::oldLayerBlock, 5991, layerBlock);
+    writeBlock(harness, command::kOldMassBlock, 5800, massBlock);
+    writeBlock(harness, command::kOldLayerBlock, 5991, layerBlock);
 }
 
 // The console's side of the newer transfer: 66-byte chunks until the controller says 1, a
@@ -78,9 +78,9 @@ std::vector<std::uint8_t> sendChunks(SimHarness& harness, std::uint8_t code, Byt
             chunk.resize(66, 0);
         }
         answers.push_back(harness.ask(code, chunk).at(0));
-        if (answers.back() == LibraryStore::chunkComplete)
+        if (answers.back() == LibraryStore::kChunkComplete)
             break;
-        if (answers.back() != LibraryStore::chunkRepeat)
+        if (answers.back() != LibraryStore::kChunkRepeat)
             sent += 66;
     }
     return answers;
@@ -94,11 +94,11 @@ std::vector<std::uint8_t> sendNewNames(SimHarness& harness, const std::vector<Ma
         names.push_back(m.name);
     Bytes massBlock = slots(names);
     massBlock.push_back(1);
-    std::vector<std::uint8_t> answers = sendChunks(harness, command::massChunk, massBlock);
+    std::vector<std::uint8_t> answers = sendChunks(harness, command::kMassChunk, massBlock);
     for (std::size_t i = 0; i <= masses.size(); ++i) {
         Bytes layerBlock = i < masses.size() ? slots(masses[i].layers) : Bytes{};
         layerBlock.push_back(1);
-        const auto blockAnswers = sendChunks(harness, command::layerChunk, layerBlock);
+        const auto blockAnswers = sendChunks(harness, command::kLayerChunk, layerBlock);
         answers.insert(answers.end(), blockAnswers.begin(), blockAnswers.end());
     }
     return answers;
@@ -106,7 +106,7 @@ std::vector<std::uint8_t> sendNewNames(SimHarness& harness, const std::vector<Ma
 
 void sendNewTransfer(SimHarness& harness, const std::vector<Mass>& masses) {
     const auto answers = sendNewNames(harness, masses);
-    ASSERT_EQ(std::count(answers.begin(), answers.end(), LibraryStore::chunkComplete),
+    ASSERT_EQ(std::count(answers.begin(), answers.end(), LibraryStore::kChunkComplete),
               std::ssize(masses) + 2);
 }
 
@@ -137,10 +137,11 @@ TEST(OldTransfer, keepsMassesLayersWithTheirNumbersAndRecords) {
     for (int number : {1, 2, 12}) {
         const LayerRecord record = firingRecord(static_cast<std::uint8_t>(number),
                                                 static_cast<std::uint16_t>(number * 100));
-        EXPECT_EQ(harness.ask(command::oldLayerRecord, Bytes(record.begin(), record.end())),
-                  Bytes{LibraryStore::oldAck});
+        EXPECT_EQ(harness.ask(command::kOldLayerRecord, Bytes(record.begin(), record.end())),
+                  Bytes{LibraryStore::kOldAck});
     }
-    EXPECT_EQ(harness.ask(command::oldLayerRecord, Bytes(41, 0)), Bytes{LibraryStore::oldRefusal});
+    EXPECT_EQ(harness.ask(command::kOldLayerRecord, Bytes(41, 0)),
+              Bytes{LibraryStore::kOldRefusal});
 
     const StoredLibrary& library = harness.sim.library();
     ASSERT_EQ(library.masses.size(), 2u);
@@ -165,18 +166,18 @@ TEST(OldTransfer, tenMassesAndTheEndByteFillTheBlock) {
 
 TEST(OldTransfer, aWriteOutsideTheMemoryIsRefused) {
     SimHarness harness;
-    EXPECT_EQ(harness.ask(command::oldMassBlock,
+    EXPECT_EQ(harness.ask(command::kOldMassBlock,
                           {0xF0, 0x1F, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}),
-              Bytes{LibraryStore::oldRefusal});
-    EXPECT_EQ(harness.ask(command::oldMassBlock, {0x00}), Bytes{LibraryStore::oldRefusal});
+              Bytes{LibraryStore::kOldRefusal});
+    EXPECT_EQ(harness.ask(command::kOldMassBlock, {0x00}), Bytes{LibraryStore::kOldRefusal});
 }
 
 TEST(NewTransfer, kFourMassesGoInTwoChunksAndEachMassGetsItsLayerBlock) {
     SimHarness harness;
     EXPECT_EQ(sendNewNames(harness, kFourMasses), (std::vector<std::uint8_t>{0, 1, 1, 1, 1, 1, 1}));
     const LayerRecord record = firingRecord(34, 777);
-    EXPECT_EQ(harness.ask(command::layerRecord, Bytes(record.begin(), record.end())), Bytes{1});
-    EXPECT_EQ(harness.ask(command::layerRecord, Bytes(43, 0)), Bytes{0});
+    EXPECT_EQ(harness.ask(command::kLayerRecord, Bytes(record.begin(), record.end())), Bytes{1});
+    EXPECT_EQ(harness.ask(command::kLayerRecord, Bytes(43, 0)), Bytes{0});
 
     expectFourMasses(harness.sim.library());
     EXPECT_EQ(harness.sim.library().records.at(34)[0], 777 & 0xFF);
@@ -184,11 +185,11 @@ TEST(NewTransfer, kFourMassesGoInTwoChunksAndEachMassGetsItsLayerBlock) {
 
 TEST(NewTransfer, aDamagedChunkIsAskedForAgain) {
     SimHarness harness;
-    EXPECT_EQ(harness.ask(command::massChunk, Bytes(65, 'x')), Bytes{LibraryStore::chunkRepeat});
+    EXPECT_EQ(harness.ask(command::kMassChunk, Bytes(65, 'x')), Bytes{LibraryStore::kChunkRepeat});
     Bytes block = slots({"Only"});
     block.push_back(1);
     block.resize(66, 0);
-    EXPECT_EQ(harness.ask(command::massChunk, block), Bytes{LibraryStore::chunkComplete});
+    EXPECT_EQ(harness.ask(command::kMassChunk, block), Bytes{LibraryStore::kChunkComplete});
     ASSERT_EQ(harness.sim.library().masses.size(), 1u);
 }
 
@@ -196,7 +197,7 @@ TEST(NewTransfer, aSecondTransferReplacesTheLibrary) {
     SimHarness harness;
     sendNewTransfer(harness, {{"Old", {"L"}}});
     const LayerRecord record = firingRecord(0, 500);
-    harness.ask(command::layerRecord, Bytes(record.begin(), record.end()));
+    harness.ask(command::kLayerRecord, Bytes(record.begin(), record.end()));
     sendNewTransfer(harness, {{"New1", {}}, {"New2", {"X"}}});
     const StoredLibrary& library = harness.sim.library();
     ASSERT_EQ(library.masses.size(), 2u);
@@ -268,10 +269,10 @@ TEST_P(NamedRecordRefusal, recordsCountFromOneInEachTransfer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Transfers, NamedRecordRefusal,
-    ::testing::Values(RecordTransfer{"older", sendOldTransfer, command::oldLayerRecord,
-                                     LibraryStore::oldAck, LibraryStore::oldRefusal, 1},
-                      RecordTransfer{"newer", sendNewTransfer, command::layerRecord,
-                                     LibraryStore::chunkComplete, LibraryStore::chunkMore, 0}),
+    ::testing::Values(RecordTransfer{"older", sendOldTransfer, command::kOldLayerRecord,
+                                     LibraryStore::kOldAck, LibraryStore::kOldRefusal, 1},
+                      RecordTransfer{"newer", sendNewTransfer, command::kLayerRecord,
+                                     LibraryStore::kChunkComplete, LibraryStore::kChunkMore, 0}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(NamedChunkRepeat, chunkKOfTheNameBlocksIsAskedForAgainOnceAndTheLibraryComesWhole) {
@@ -310,13 +311,13 @@ TEST(PanelStart, runsAStoredFiringRecordAndRefusesAnUnknownNumber) {
         record[2 * i] = static_cast<std::uint8_t>(p[i] & 0xFF);
         record[2 * i + 1] = static_cast<std::uint8_t>(p[i] >> 8);
     }
-    harness.ask(command::layerRecord, Bytes(record.begin(), record.end()));
+    harness.ask(command::kLayerRecord, Bytes(record.begin(), record.end()));
 
     EXPECT_FALSE(harness.sim.startFromPanel(std::uint8_t{5}));
     EXPECT_TRUE(harness.sim.startFromPanel(std::uint8_t{0}));
-    EXPECT_EQ(harness.ask(command::readMode).at(0), 32);
+    EXPECT_EQ(harness.ask(command::kReadMode).at(0), 32);
     ASSERT_TRUE(harness.runUntil([](const SimSnapshot& s) { return s.zone == 3; }, 30min));
-    EXPECT_EQ(u16At(harness.ask(command::readZoneTime), 2), 450);
+    EXPECT_EQ(u16At(harness.ask(command::kReadZoneTime), 2), 450);
     ASSERT_TRUE(harness.runUntil(
         [](const SimSnapshot& s) { return s.mode == ControllerMode::Finish; }, 2h));
     EXPECT_EQ(harness.sim.snapshot().zone, 19);

@@ -8,12 +8,12 @@
 namespace krn::sim {
 namespace {
 
-constexpr double dt = 0.1;
+constexpr double kDt = 0.1;
 
 // Runs `seconds` of simulated time on the hardware in physics steps.
 void run(FurnaceHardware& hardware, double seconds) {
-    for (double t = 0.0; t < seconds; t += dt)
-        hardware.step(dt);
+    for (double t = 0.0; t < seconds; t += kDt)
+        hardware.step(kDt);
 }
 
 // The heating rate in °C/min at full power, measured over ten seconds around `temperature`.
@@ -22,7 +22,7 @@ double fullPowerRate(double temperature) {
     config.initialTemperature = temperature;
     ThermalModel muffle(config);
     for (int i = 0; i < 100; ++i)
-        muffle.step(dt, 1.0, 1.0, false);
+        muffle.step(kDt, 1.0, 1.0, false);
     return (muffle.temperature() - temperature) * 6.0;
 }
 
@@ -39,8 +39,8 @@ TEST(ThermalModel, coolsTowardsTheRoomAndFasterWithTheTableDown) {
     ThermalModel closed(config);
     ThermalModel open(config);
     for (int i = 0; i < 600; ++i) {
-        closed.step(dt, 0.0, 1.0, false);
-        open.step(dt, 0.0, 0.0, false);
+        closed.step(kDt, 0.0, 1.0, false);
+        open.step(kDt, 0.0, 0.0, false);
     }
     EXPECT_LT(closed.temperature(), 900.0);
     EXPECT_GT(900.0 - open.temperature(), 2.0 * (900.0 - closed.temperature()));
@@ -110,13 +110,13 @@ TEST(VacuumPump, buildsVacuumOnlyInASealedChamber) {
     VacuumPump pump{PumpConfig{}};
     pump.setOn(true);
     for (int i = 0; i < 600; ++i)
-        pump.step(dt, false);
+        pump.step(kDt, false);
     EXPECT_LT(pump.vacuum(), 1.0);
     for (int i = 0; i < 600; ++i)
-        pump.step(dt, true);
+        pump.step(kDt, true);
     EXPECT_GT(pump.vacuum(), 90.0);
     for (int i = 0; i < 20; ++i)
-        pump.step(dt, false); // the chamber opens
+        pump.step(kDt, false); // the chamber opens
     EXPECT_LT(pump.vacuum(), 3.0);
 }
 
@@ -124,10 +124,10 @@ TEST(VacuumPump, switchedOffLetsAirBackIn) {
     VacuumPump pump{PumpConfig{}};
     pump.setOn(true);
     for (int i = 0; i < 600; ++i)
-        pump.step(dt, true);
+        pump.step(kDt, true);
     pump.setOn(false);
     for (int i = 0; i < 150; ++i)
-        pump.step(dt, true);
+        pump.step(kDt, true);
     EXPECT_LT(pump.vacuum(), 3.0);
 }
 
@@ -139,7 +139,7 @@ TEST(VacuumPump, economySettingRestsThePumpNearItsLevel) {
     double lowestAfterReaching = 100.0;
     bool reached = false;
     for (int i = 0; i < 20000; ++i) {
-        pump.step(dt, true);
+        pump.step(kDt, true);
         highest = std::max(highest, pump.vacuum());
         reached = reached || pump.vacuum() >= 93.0;
         if (reached)

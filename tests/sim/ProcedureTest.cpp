@@ -27,7 +27,7 @@ TEST_P(Procedure, reportsItsStepsInOrderAndReturnsToIdle) {
     const ProcedureCase& c = GetParam();
     SimHarness harness;
     ASSERT_EQ(harness.ask(c.start), Bytes{1});
-    EXPECT_EQ(harness.ask(command::readMode).at(0), c.mode);
+    EXPECT_EQ(harness.ask(command::kReadMode).at(0), c.mode);
 
     std::vector<std::uint8_t> seen;
     for (SimDuration t{0}; t < c.limit; t += 1s) {
@@ -36,12 +36,12 @@ TEST_P(Procedure, reportsItsStepsInOrderAndReturnsToIdle) {
         const std::uint8_t step = progress[c.stepByte];
         if (step != 0 && (seen.empty() || seen.back() != step))
             seen.push_back(step);
-        if (harness.ask(command::readMode).at(0) != c.mode)
+        if (harness.ask(command::kReadMode).at(0) != c.mode)
             break;
         harness.sim.advance(1s);
     }
     EXPECT_EQ(seen, c.stepsSeen);
-    EXPECT_EQ(harness.ask(command::readMode).at(0), 0);
+    EXPECT_EQ(harness.ask(command::kReadMode).at(0), 0);
     EXPECT_EQ(harness.ask(c.progress).at(c.stepByte), c.stepsSeen.back());
 }
 
@@ -67,69 +67,69 @@ TEST(DriveCalibration, storesTheMeasuredTimesAndPulses) {
     config.drive.closingSeconds = 14.0;
     config.drive.openingSeconds = 9.0;
     SimHarness harness(config);
-    harness.ask(command::startDriveCalibration);
+    harness.ask(command::kStartDriveCalibration);
     ASSERT_TRUE(runUntilIdle(harness, 5min));
-    const Bytes params = harness.ask(command::readControllerParams);
-    EXPECT_EQ(params[param::closingSeconds], 14);
-    EXPECT_EQ(params[param::openingSeconds], 9);
-    EXPECT_NEAR(u16At(params, param::closingPulses), 14 * 150, 20);
-    EXPECT_NEAR(u16At(params, param::openingPulses), 9 * 150, 20);
+    const Bytes params = harness.ask(command::kReadControllerParams);
+    EXPECT_EQ(params[param::kClosingSeconds], 14);
+    EXPECT_EQ(params[param::kOpeningSeconds], 9);
+    EXPECT_NEAR(u16At(params, param::kClosingPulses), 14 * 150, 20);
+    EXPECT_NEAR(u16At(params, param::kOpeningPulses), 9 * 150, 20);
 }
 
 TEST(OverheatAdjustment, sweepsTheProtectionValueDownToTheFurnacesThreshold) {
     SimHarness harness;
-    harness.ask(command::startOverheatAdjustment);
+    harness.ask(command::kStartOverheatAdjustment);
     ASSERT_TRUE(harness.runUntil([](const SimSnapshot& s) { return s.procedureStep == 4; }, 1h));
     harness.sim.advance(10s);
-    const std::uint8_t during = harness.ask(command::readControllerParams)[param::overheat];
+    const std::uint8_t during = harness.ask(command::kReadControllerParams)[param::kOverheat];
     EXPECT_GE(during, 240);
     EXPECT_LT(during, 254);
     ASSERT_TRUE(runUntilIdle(harness, 1h));
-    const std::uint8_t final = harness.ask(command::readControllerParams)[param::overheat];
+    const std::uint8_t final = harness.ask(command::kReadControllerParams)[param::kOverheat];
     EXPECT_GE(final, 140);
     EXPECT_LT(final, 180);
 }
 
 TEST(VacuumCalibration, isRefusedWhileTheChamberHoldsVacuum) {
     SimHarness harness;
-    harness.ask(command::switchPump, {1});
+    harness.ask(command::kSwitchPump, {1});
     harness.sim.advance(30s);
-    EXPECT_EQ(harness.ask(command::startVacuumCalibration), Bytes{0});
-    EXPECT_EQ(harness.ask(command::readMode).at(0), 0);
-    harness.ask(command::switchPump, {0});
+    EXPECT_EQ(harness.ask(command::kStartVacuumCalibration), Bytes{0});
+    EXPECT_EQ(harness.ask(command::kReadMode).at(0), 0);
+    harness.ask(command::kSwitchPump, {0});
     harness.sim.advance(20s);
-    EXPECT_EQ(harness.ask(command::startVacuumCalibration), Bytes{1});
+    EXPECT_EQ(harness.ask(command::kStartVacuumCalibration), Bytes{1});
 }
 
 TEST(ReperTuning, reportsTheTriggerReadingsAndCountsTheTrigger) {
     SimHarness harness;
     const std::uint16_t countBefore =
-        u16At(harness.ask(command::readControllerParams), param::reperCount);
-    harness.ask(command::startReperTuning);
+        u16At(harness.ask(command::kReadControllerParams), param::kReperCount);
+    harness.ask(command::kStartReperTuning);
     ASSERT_TRUE(runUntilIdle(harness, 2h));
-    const Bytes progress = harness.ask(command::readReperProgress);
+    const Bytes progress = harness.ask(command::kReadReperProgress);
     EXPECT_NEAR(u16At(progress, 2), 962, 2);
     EXPECT_NEAR(u16At(progress, 8), 1520, 10);
-    const Bytes params = harness.ask(command::readControllerParams);
-    EXPECT_EQ(u16At(params, param::reperCount), countBefore + 1);
-    EXPECT_EQ(u16At(params, param::reperVoltage1), u16At(progress, 8));
+    const Bytes params = harness.ask(command::kReadControllerParams);
+    EXPECT_EQ(u16At(params, param::kReperCount), countBefore + 1);
+    EXPECT_EQ(u16At(params, param::kReperVoltage1), u16At(progress, 8));
 }
 
 TEST(Procedures, stopEndsARunningProcedure) {
     SimHarness harness;
-    harness.ask(command::startAutotest);
+    harness.ask(command::kStartAutotest);
     harness.sim.advance(20s);
-    EXPECT_EQ(harness.ask(command::stopMode), Bytes{1});
-    EXPECT_EQ(harness.ask(command::readMode).at(0), 0);
+    EXPECT_EQ(harness.ask(command::kStopMode), Bytes{1});
+    EXPECT_EQ(harness.ask(command::kReadMode).at(0), 0);
     harness.sim.advance(5min);
-    EXPECT_EQ(harness.ask(command::readMode).at(0), 0);
+    EXPECT_EQ(harness.ask(command::kReadMode).at(0), 0);
 }
 
 TEST(Procedures, heaterFiringReportsItsTotalElapsedTime) {
     SimHarness harness;
-    harness.ask(command::startHeaterFiring);
+    harness.ask(command::kStartHeaterFiring);
     harness.sim.advance(2h);
-    const Bytes progress = harness.ask(command::readProcedureProgress);
+    const Bytes progress = harness.ask(command::kReadProcedureProgress);
     EXPECT_NEAR(u16At(progress, 0), 7200, 1);
     EXPECT_GE(progress[2], 5);
 }
@@ -140,9 +140,9 @@ TEST(Procedures, cannotStartDuringAProgram) {
     program[8] = 0x00;
     program[9] = 0x50; // a hold
     program[10] = 100;
-    harness.ask(command::sendFiringProgramAndStart, program);
-    EXPECT_EQ(harness.ask(command::startAutotest), Bytes{0});
-    EXPECT_EQ(harness.ask(command::readMode).at(0), 32);
+    harness.ask(command::kSendFiringProgramAndStart, program);
+    EXPECT_EQ(harness.ask(command::kStartAutotest), Bytes{0});
+    EXPECT_EQ(harness.ask(command::kReadMode).at(0), 32);
 }
 
 } // namespace
@@ -155,9 +155,9 @@ std::uint8_t overheatResult(std::uint64_t seed) {
     SimulatorConfig config = unpacedConfig();
     config.seed = seed;
     SimHarness harness(config);
-    harness.ask(command::startOverheatAdjustment);
+    harness.ask(command::kStartOverheatAdjustment);
     harness.runUntil([](const SimSnapshot& s) { return s.mode == ControllerMode::Support; }, 1h);
-    return harness.sim.parameters().u8(param::overheat);
+    return harness.sim.parameters().u8(param::kOverheat);
 }
 
 TEST(Procedures, measuredValuesFollowTheSeed) {

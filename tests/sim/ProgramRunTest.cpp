@@ -9,8 +9,8 @@
 namespace krn::sim::test {
 namespace {
 
-constexpr std::uint8_t pumpBit = 0x08;
-constexpr std::uint8_t pressBit = 0x40;
+constexpr std::uint8_t kPumpBit = 0x08;
+constexpr std::uint8_t kPressBit = 0x40;
 
 // A short firing: table down, heat to 500, hold 30 s, close, heat to 600 at 120 °C/min with the
 // vacuum coming on at 550, hold 20 s with the vacuum going off after 10 s, cool to 560, open.
@@ -40,9 +40,9 @@ protected:
         return config;
     }
 
-    std::uint8_t mode() { return harness.ask(command::readMode).at(0); }
-    Bytes status() { return harness.ask(command::readStatus); }
-    Bytes zoneTime() { return harness.ask(command::readZoneTime); }
+    std::uint8_t mode() { return harness.ask(command::kReadMode).at(0); }
+    Bytes status() { return harness.ask(command::kReadStatus); }
+    Bytes zoneTime() { return harness.ask(command::kReadZoneTime); }
 
     bool runToZone(std::uint8_t zone, SimDuration limit = 30min) {
         return harness.runUntil([zone](const SimSnapshot& s) { return s.zone == zone; }, limit);
@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(ProgramRun, runsZoneByZoneAndReportsFinish) {
-    ASSERT_EQ(harness.ask(command::sendFiringProgramAndStart, shortFiring()), Bytes{1});
+    ASSERT_EQ(harness.ask(command::kSendFiringProgramAndStart, shortFiring()), Bytes{1});
     EXPECT_EQ(mode(), 32);
 
     std::set<int> zonesSeen;
@@ -70,87 +70,87 @@ TEST_F(ProgramRun, runsZoneByZoneAndReportsFinish) {
         EXPECT_TRUE(zonesSeen.contains(zone)) << "zone " << zone;
     EXPECT_EQ(mode(), 30);
     EXPECT_EQ(status().at(4) & 0x1F, 10);
-    EXPECT_EQ(u16At(harness.ask(command::readRemainingTime), 0), 0);
+    EXPECT_EQ(u16At(harness.ask(command::kReadRemainingTime), 0), 0);
 }
 
 TEST_F(ProgramRun, holdZoneReportsItsSetPointAndCountsItsTime) {
-    harness.ask(command::sendFiringProgramAndStart, shortFiring(300));
+    harness.ask(command::kSendFiringProgramAndStart, shortFiring(300));
     ASSERT_TRUE(runToZone(3));
     harness.sim.advance(100s);
     const Bytes zt = zoneTime();
     EXPECT_NEAR(u16At(zt, 0), 100, 1);
     EXPECT_EQ(u16At(zt, 2), 500);
     EXPECT_NEAR(u16At(status(), 0), 500, 2);
-    const std::uint16_t remaining = u16At(harness.ask(command::readRemainingTime), 0);
+    const std::uint16_t remaining = u16At(harness.ask(command::kReadRemainingTime), 0);
     EXPECT_GE(remaining, 4); // 200 s of the hold and the rest of the program
     EXPECT_LE(remaining, 10);
 }
 
 TEST_F(ProgramRun, vacuumComesOnByTemperatureAndGoesOffByHoldTime) {
-    harness.ask(command::sendFiringProgramAndStart, shortFiring());
+    harness.ask(command::kSendFiringProgramAndStart, shortFiring());
     ASSERT_TRUE(runToZone(5));
-    EXPECT_EQ(status().at(3) & pumpBit, 0);
+    EXPECT_EQ(status().at(3) & kPumpBit, 0);
     ASSERT_TRUE(harness.runUntil([](const SimSnapshot& s) { return s.pumpOn; }, 5min));
     EXPECT_GE(harness.sim.snapshot().temperature, 547.0);
     ASSERT_TRUE(runToZone(6));
     harness.sim.advance(9s);
-    EXPECT_NE(status().at(3) & pumpBit, 0);
+    EXPECT_NE(status().at(3) & kPumpBit, 0);
     EXPECT_GT(status().at(2), 50);
     harness.sim.advance(2s);
-    EXPECT_EQ(status().at(3) & pumpBit, 0);
+    EXPECT_EQ(status().at(3) & kPumpBit, 0);
 }
 
 TEST_F(ProgramRun, pauseFreezesTheZoneTimeAndContinueResumesIt) {
-    harness.ask(command::sendFiringProgramAndStart, shortFiring(300));
+    harness.ask(command::kSendFiringProgramAndStart, shortFiring(300));
     ASSERT_TRUE(runToZone(3));
     harness.sim.advance(10s);
-    EXPECT_EQ(harness.ask(command::pauseProgram, {3}), Bytes{1});
-    EXPECT_EQ(harness.ask(command::readMode), (Bytes{32, 0, 1}));
+    EXPECT_EQ(harness.ask(command::kPauseProgram, {3}), Bytes{1});
+    EXPECT_EQ(harness.ask(command::kReadMode), (Bytes{32, 0, 1}));
     const std::uint16_t frozen = u16At(zoneTime(), 0);
     harness.sim.advance(10min);
     EXPECT_EQ(u16At(zoneTime(), 0), frozen);
     EXPECT_NEAR(u16At(status(), 0), 500, 2); // the furnace keeps its temperature meanwhile
 
-    harness.ask(command::pauseProgram, {3});
-    EXPECT_EQ(harness.ask(command::readMode).at(2), 0);
+    harness.ask(command::kPauseProgram, {3});
+    EXPECT_EQ(harness.ask(command::kReadMode).at(2), 0);
     harness.sim.advance(5s);
     EXPECT_NEAR(u16At(zoneTime(), 0), frozen + 5, 1);
 }
 
 TEST_F(ProgramRun, finishGivesWayToIdleAfterAWhileOrToStandByWhenArmed) {
-    harness.ask(command::sendFiringProgramAndStart, shortFiring());
+    harness.ask(command::kSendFiringProgramAndStart, shortFiring());
     EXPECT_EQ(zoneTime().at(4) & 0x04, 0);
-    EXPECT_EQ(harness.ask(command::standBy), Bytes{1});
+    EXPECT_EQ(harness.ask(command::kStandBy), Bytes{1});
     EXPECT_NE(zoneTime().at(4) & 0x04, 0);
     ASSERT_TRUE(harness.runUntil(
         [](const SimSnapshot& s) { return s.mode == ControllerMode::Finish; }, 1h));
     harness.sim.advance(6s);
     EXPECT_EQ(mode(), 34);
-    EXPECT_EQ(harness.ask(command::stopMode), Bytes{1});
+    EXPECT_EQ(harness.ask(command::kStopMode), Bytes{1});
     EXPECT_EQ(mode(), 0);
 
-    harness.ask(command::sendFiringProgramAndStart, shortFiring());
+    harness.ask(command::kSendFiringProgramAndStart, shortFiring());
     ASSERT_TRUE(harness.runUntil(
         [](const SimSnapshot& s) { return s.mode == ControllerMode::Finish; }, 1h));
     harness.sim.advance(30s);
     EXPECT_EQ(mode(), 30);
     harness.sim.advance(31s);
     EXPECT_EQ(mode(), 0);
-    EXPECT_EQ(harness.ask(command::stopMode), Bytes{0}); // nothing left to stop
+    EXPECT_EQ(harness.ask(command::kStopMode), Bytes{0}); // nothing left to stop
 }
 
 TEST_F(ProgramRun, aProgramSentWithoutStartChangesTheRunningOne) {
-    harness.ask(command::sendFiringProgramAndStart, shortFiring(600));
+    harness.ask(command::kSendFiringProgramAndStart, shortFiring(600));
     ASSERT_TRUE(runToZone(3));
     harness.sim.advance(20s);
-    EXPECT_EQ(harness.ask(command::sendFiringProgram, shortFiring(30)), Bytes{1});
+    EXPECT_EQ(harness.ask(command::kSendFiringProgram, shortFiring(30)), Bytes{1});
     harness.sim.advance(11s);
     EXPECT_EQ(harness.sim.snapshot().zone, 4);
 }
 
 TEST_F(ProgramRun, olderModelsHoldTimeInTheStepWord) {
     const Bytes program = stepProgram(0, 0, 0, 0, {{0x5000 + 40, 0}, {0x8000, 0}});
-    harness.ask(command::sendFiringProgramAndStart, program);
+    harness.ask(command::kSendFiringProgramAndStart, program);
     harness.sim.advance(39s);
     EXPECT_EQ(mode(), 32);
     harness.sim.advance(2s);
@@ -172,29 +172,29 @@ TEST_F(ProgramRun, pressingWaitsForContinueAndPressesInItsZone) {
                                         {0x1000, 0},
                                         {0x2000, 0},
                                         {0x8000, 0}});
-    EXPECT_EQ(harness.ask(command::continuePressing), Bytes{0}); // nothing waits yet
-    harness.ask(command::sendPressingProgramAndStart, pressing);
+    EXPECT_EQ(harness.ask(command::kContinuePressing), Bytes{0}); // nothing waits yet
+    harness.ask(command::kSendPressingProgramAndStart, pressing);
     ASSERT_TRUE(runToZone(5));
     harness.sim.advance(2min);
     EXPECT_EQ(harness.sim.snapshot().zone, 5);
-    EXPECT_EQ(harness.ask(command::continuePressing), Bytes{1});
+    EXPECT_EQ(harness.ask(command::kContinuePressing), Bytes{1});
     harness.sim.advance(1s);
     EXPECT_GT(harness.sim.snapshot().zone, 5);
     ASSERT_TRUE(runToZone(9));
-    EXPECT_NE(status().at(3) & pressBit, 0);
+    EXPECT_NE(status().at(3) & kPressBit, 0);
     ASSERT_TRUE(runToZone(11, 1min)); // zone 10 only starts the table down
-    EXPECT_EQ(status().at(3) & pressBit, 0);
+    EXPECT_EQ(status().at(3) & kPressBit, 0);
 }
 
 TEST_F(ProgramRun, anErrorAbortsTheRunUntilStopped) {
-    harness.ask(command::sendFiringProgramAndStart, shortFiring());
+    harness.ask(command::kSendFiringProgramAndStart, shortFiring());
     ASSERT_TRUE(runToZone(5));
     harness.sim.raiseError(12);
-    EXPECT_EQ(harness.ask(command::readMode), (Bytes{26, 12, 0}));
-    EXPECT_EQ(status().at(3) & (pumpBit | 0x20), 0);
-    EXPECT_EQ(harness.ask(command::sendFiringProgramAndStart, shortFiring()), Bytes{0});
-    EXPECT_EQ(harness.ask(command::stopMode), Bytes{1});
-    EXPECT_EQ(harness.ask(command::readMode), (Bytes{0, 0, 0}));
+    EXPECT_EQ(harness.ask(command::kReadMode), (Bytes{26, 12, 0}));
+    EXPECT_EQ(status().at(3) & (kPumpBit | 0x20), 0);
+    EXPECT_EQ(harness.ask(command::kSendFiringProgramAndStart, shortFiring()), Bytes{0});
+    EXPECT_EQ(harness.ask(command::kStopMode), Bytes{1});
+    EXPECT_EQ(harness.ask(command::kReadMode), (Bytes{0, 0, 0}));
 }
 
 TEST_F(ProgramRun, aNamedErrorStrikesAtItsSecondOfTheProgram) {
@@ -213,13 +213,13 @@ TEST_F(ProgramRun, aNamedErrorStrikesAtItsSecondOfTheProgram) {
         const auto send = [&h](std::uint8_t code, const Bytes& payload) {
             h.sim.receive(encodeFrame(makeFrame(code, payload)));
         };
-        send(command::sendFiringProgramAndStart, shortFiring(300));
+        send(command::kSendFiringProgramAndStart, shortFiring(300));
         if (c.pausedMeanwhile) {
             h.sim.advance(10s);
-            send(command::pauseProgram, {1});
+            send(command::kPauseProgram, {1});
             h.sim.advance(20s);
             EXPECT_TRUE(h.sim.snapshot().paused);
-            send(command::pauseProgram, {0});
+            send(command::kPauseProgram, {0});
             h.sim.advance(c.at - 30s - 1ms);
         } else {
             h.sim.advance(c.at - 1ms);
@@ -234,11 +234,11 @@ TEST_F(ProgramRun, aNamedErrorStrikesAtItsSecondOfTheProgram) {
 
 TEST_F(ProgramRun, aNamedErrorStrikesOnce) {
     harness.sim.namedFaults().errorAt(5s, 7);
-    harness.ask(command::sendFiringProgramAndStart, shortFiring());
+    harness.ask(command::kSendFiringProgramAndStart, shortFiring());
     harness.sim.advance(5s);
     ASSERT_EQ(mode(), 26);
-    harness.ask(command::stopMode);
-    harness.ask(command::sendFiringProgramAndStart, shortFiring());
+    harness.ask(command::kStopMode);
+    harness.ask(command::kSendFiringProgramAndStart, shortFiring());
     harness.sim.advance(1min);
     EXPECT_EQ(mode(), 32);
 }
@@ -246,51 +246,51 @@ TEST_F(ProgramRun, aNamedErrorStrikesOnce) {
 TEST_F(ProgramRun, aNamedErrorWaitsPastAProgramThatEndsEarlier) {
     const Bytes fortySeconds = stepProgram(0, 0, 0, 0, {{0x5000 + 40, 0}, {0x8000, 0}});
     harness.sim.namedFaults().errorAt(60s, 7);
-    harness.ask(command::sendFiringProgramAndStart, fortySeconds);
+    harness.ask(command::kSendFiringProgramAndStart, fortySeconds);
     harness.sim.advance(61s);
     EXPECT_EQ(mode(), 30);
-    harness.ask(command::stopMode);
-    harness.ask(command::sendFiringProgramAndStart, shortFiring(300));
+    harness.ask(command::kStopMode);
+    harness.ask(command::kSendFiringProgramAndStart, shortFiring(300));
     harness.sim.advance(60s);
-    EXPECT_EQ(harness.ask(command::readMode), (Bytes{26, 7, 0}));
+    EXPECT_EQ(harness.ask(command::kReadMode), (Bytes{26, 7, 0}));
 }
 
 TEST_F(ProgramRun, aNamedErrorArmedPastItsMomentWaitsForTheNextProgram) {
-    harness.ask(command::sendFiringProgramAndStart, shortFiring(300));
+    harness.ask(command::kSendFiringProgramAndStart, shortFiring(300));
     harness.sim.advance(70s);
     harness.sim.namedFaults().errorAt(60s, 7);
     harness.sim.advance(1min);
     EXPECT_EQ(mode(), 32);
-    harness.ask(command::stopMode);
-    harness.ask(command::sendFiringProgramAndStart, shortFiring(300));
+    harness.ask(command::kStopMode);
+    harness.ask(command::kSendFiringProgramAndStart, shortFiring(300));
     harness.sim.advance(60s);
-    EXPECT_EQ(harness.ask(command::readMode), (Bytes{26, 7, 0}));
+    EXPECT_EQ(harness.ask(command::kReadMode), (Bytes{26, 7, 0}));
 }
 
 TEST_F(ProgramRun, aClearedNamedErrorDoesNotStrike) {
     harness.sim.namedFaults().errorAt(5s, 7);
     harness.sim.namedFaults().clear(NamedFault::ErrorAt);
-    harness.ask(command::sendFiringProgramAndStart, shortFiring());
+    harness.ask(command::kSendFiringProgramAndStart, shortFiring());
     harness.sim.advance(1min);
     EXPECT_EQ(mode(), 32);
 }
 
 TEST_F(ProgramRun, thePanelStartsTheProgramLastSent) {
     EXPECT_FALSE(harness.sim.startFromPanel());
-    harness.ask(command::sendFiringProgram, shortFiring());
+    harness.ask(command::kSendFiringProgram, shortFiring());
     EXPECT_EQ(mode(), 0);
     EXPECT_TRUE(harness.sim.startFromPanel());
     EXPECT_EQ(mode(), 32);
 }
 
 TEST_F(ProgramRun, nightModeClosesTheChamberAndEndsOnStop) {
-    harness.ask(command::driveChamber, {2});
+    harness.ask(command::kDriveChamber, {2});
     harness.sim.advance(15s);
-    EXPECT_EQ(harness.ask(command::nightMode), Bytes{1});
+    EXPECT_EQ(harness.ask(command::kNightMode), Bytes{1});
     EXPECT_EQ(mode(), 36);
     harness.sim.advance(15s);
     EXPECT_EQ(status().at(3) & 0x07, 3);
-    EXPECT_EQ(harness.ask(command::stopMode), Bytes{1});
+    EXPECT_EQ(harness.ask(command::kStopMode), Bytes{1});
     EXPECT_EQ(mode(), 0);
 }
 

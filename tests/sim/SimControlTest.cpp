@@ -18,9 +18,9 @@ protected:
 
 TEST_F(Trainer, raisesAndClearsErrors) {
     control.execute("error 14");
-    EXPECT_EQ(harness.ask(command::readMode), (Bytes{26, 14, 0}));
+    EXPECT_EQ(harness.ask(command::kReadMode), (Bytes{26, 14, 0}));
     EXPECT_EQ(control.execute("clear"), "stopped");
-    EXPECT_EQ(harness.ask(command::readMode), (Bytes{0, 0, 0}));
+    EXPECT_EQ(harness.ask(command::kReadMode), (Bytes{0, 0, 0}));
     EXPECT_EQ(control.execute("error 300"), "error needs a number 0..255");
 }
 
@@ -32,11 +32,11 @@ TEST_F(Trainer, switchesLinkFaults) {
     EXPECT_EQ(harness.sim.faults().corruptShare, 0.25);
     EXPECT_EQ(harness.sim.faults().replyDelay, std::chrono::milliseconds(120));
     control.execute("silent on");
-    EXPECT_FALSE(harness.exchange(command::identify, {}, 1s).has_value());
+    EXPECT_FALSE(harness.exchange(command::kIdentify, {}, 1s).has_value());
     control.execute("silent off");
     control.execute("drop 0");
     control.execute("corrupt 0");
-    EXPECT_TRUE(harness.exchange(command::identify, {}, 1s).has_value());
+    EXPECT_TRUE(harness.exchange(command::kIdentify, {}, 1s).has_value());
     EXPECT_EQ(control.execute("drop lots"), "drop needs a share 0..1");
 }
 
@@ -65,12 +65,12 @@ TEST_F(Trainer, showsTheStoredLibraryInUtf8) {
     std::copy(cyrillicName.begin(), cyrillicName.end(), block.begin());
     block.push_back(1);
     block.resize(66, 0);
-    harness.ask(command::massChunk, block);
+    harness.ask(command::kMassChunk, block);
     Bytes layers(19, 0);
     layers[0] = 'B';
     layers.push_back(1);
     layers.resize(66, 0);
-    harness.ask(command::layerChunk, layers);
+    harness.ask(command::kLayerChunk, layers);
     EXPECT_EQ(control.execute("library"), "mass \"Дентин\": [0] \"B\" (no record)\n0 records");
 }
 
@@ -131,9 +131,9 @@ TEST_F(Trainer, disarmsOneKindOfNamedFaultOrAll) {
     control.execute("no-reply 1 always");
     control.execute("refuse-record 2");
     control.execute("error-at 30 7");
-    EXPECT_FALSE(harness.exchange(command::identify).has_value());
+    EXPECT_FALSE(harness.exchange(command::kIdentify).has_value());
     EXPECT_EQ(control.execute("disarm no-reply"), "no-reply disarmed");
-    EXPECT_TRUE(harness.exchange(command::identify).has_value());
+    EXPECT_TRUE(harness.exchange(command::kIdentify).has_value());
     EXPECT_NE(control.execute("status").find("\narmed: refuse-record 2, error-at 30 7"),
               std::string::npos);
     EXPECT_EQ(control.execute("disarm all"), "all named faults disarmed");

@@ -69,7 +69,7 @@ public:
         advanceTo(end);
         settle();
     }
-    void ticks(int count) { runFor(PollCycle::interval * count); }
+    void ticks(int count) { runFor(PollCycle::kInterval * count); }
 
     // Delivers what the open controller has sent until it falls quiet.
     void settle() {

@@ -18,7 +18,7 @@ public:
     // The console's start-up search finds the simulator behind COM1.
     void startUp() {
         furnace.startUp(0);
-        runFor(FurnaceSearch::probeWait + milliseconds(10));
+        runFor(FurnaceSearch::kProbeWait + milliseconds(10));
     }
 
     SimulatedFurnace controller;

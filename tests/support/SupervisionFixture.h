@@ -20,7 +20,7 @@ protected:
     void startWithFurnaceOnCom(FurnaceEnd& controller) {
         ports.serialPorts.emplace_back("COM1", &controller);
         poll.searchAtStartUp();
-        runFor(FurnaceSearch::probeWait + milliseconds(10));
+        runFor(FurnaceSearch::kProbeWait + milliseconds(10));
         ASSERT_TRUE(link.isOpen());
     }
 
@@ -35,7 +35,7 @@ protected:
     std::vector<std::string> logTexts() const {
         std::vector<std::string> texts;
         for (auto line = log.lines().rbegin(); line != log.lines().rend(); ++line)
-            texts.push_back(line->substr(timeOfDayLength));
+            texts.push_back(line->substr(kTimeOfDayLength));
         return texts;
     }
     int logCount(const std::string& text) const {
@@ -55,7 +55,7 @@ protected:
     DeviceListener& hotplug = furnace.deviceListener();
 
 private:
-    static constexpr std::size_t timeOfDayLength = 8; // "hh:mm:ss"
+    static constexpr std::size_t kTimeOfDayLength = 8; // "hh:mm:ss"
 };
 
 } // namespace krn::test

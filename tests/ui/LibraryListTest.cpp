@@ -43,7 +43,7 @@ TEST(LibraryList, layerRowsShowTheirMarkersAndDisabledNamesAreGrey) {
         {"Муфель", LayerListItem::kPressing | LayerListItem::kChangedFromFactory, true, true}};
     for (const auto& row : rows) {
         auto* item = new QListWidgetItem(QString::fromUtf8(row.name), &list);
-        item->setData(LibraryList::itemDataRole, row.flags);
+        item->setData(LibraryList::kItemDataRole, row.flags);
     }
     const QImage enabled = list.grab().toImage();
     list.setEnabled(false);

@@ -24,11 +24,11 @@ namespace {
 namespace fs = std::filesystem;
 
 // Rows and layer positions of the factory library that the cases below use.
-constexpr int classicMass = 0;  // "МК Классика": eight firing layers, rows 0..7
-constexpr int zirconiaMass = 4; // "Облицовка ZrO2": its fourth layer (row 27) has a timed
-constexpr int zirconiaRow = 27; // vacuum switch-off
-constexpr int pressingMass = 10; // "Прессование LS2": three pressing layers, then two firing
-constexpr int pressingFirstRow = 53;
+constexpr int kClassicMass = 0;  // "МК Классика": eight firing layers, rows 0..7
+constexpr int kZirconiaMass = 4; // "Облицовка ZrO2": its fourth layer (row 27) has a timed
+constexpr int kZirconiaRow = 27; // vacuum switch-off
+constexpr int kPressingMass = 10; // "Прессование LS2": three pressing layers, then two firing
+constexpr int kPressingFirstRow = 53;
 
 // The console with the factory library installed and a copy of it as the operator's library.
 class ProgramLibraryTest : public test::ConsoleTestFixture {
@@ -111,24 +111,24 @@ TEST_F(ProgramLibraryTest, anOpenedLibraryShowsItsMassesAndNoLayerUntilOneIsChos
 TEST_F(ProgramLibraryTest, aChosenMassFillsTheLayerListWithItsMarkers) {
     openLibrary();
     programs().library().params(1).values[0] = 600; // МК Классика, Опакер 1
-    programs().library().params(pressingFirstRow + 1).values[1] = 900; // a pressing layer
+    programs().library().params(kPressingFirstRow + 1).values[1] = 900; // a pressing layer
     const struct {
         int mass;
         int layer;
         const char* name;
         bool pressing;
         bool changed;
-    } cases[] = {{classicMass, 0, "Оксидация", false, false},
-                 {classicMass, 1, "Опакер 1", false, true},
-                 {pressingMass, 0, "Муфель 100 г", true, false},
-                 {pressingMass, 1, "Муфель 200 г", true, true},
-                 {pressingMass, 3, "Краски", false, false}};
+    } cases[] = {{kClassicMass, 0, "Оксидация", false, false},
+                 {kClassicMass, 1, "Опакер 1", false, true},
+                 {kPressingMass, 0, "Муфель 100 г", true, false},
+                 {kPressingMass, 1, "Муфель 200 г", true, true},
+                 {kPressingMass, 3, "Краски", false, false}};
     for (const auto& c : cases) {
         panel().lbNamesClick(c.mass);
         const std::vector<LayerListItem>& mirror = programs().layerList();
         ASSERT_EQ(list("lbLayers")->count(), static_cast<int>(mirror.size()));
         const QListWidgetItem* item = list("lbLayers")->item(c.layer);
-        const auto data = item->data(LibraryList::itemDataRole).toUInt();
+        const auto data = item->data(LibraryList::kItemDataRole).toUInt();
         EXPECT_EQ(item->text().toStdString(), c.name);
         EXPECT_EQ((data & LayerListItem::kPressing) != 0, c.pressing) << c.name;
         EXPECT_EQ((data & LayerListItem::kChangedFromFactory) != 0, c.changed) << c.name;
@@ -142,7 +142,7 @@ TEST_F(ProgramLibraryTest, aFiringLayerShowsTheFiringPageAndAPressingLayerThePre
     openLibrary();
     ParameterPages& pages = panel().parameterPages();
 
-    choose(classicMass, 0);
+    choose(kClassicMass, 0);
     EXPECT_FALSE(pages.pressingPageShown());
     const std::pair<const char*, const char*> firing[] = {{"Edit1", "650"},   {"Edit3", "50"},
                                                           {"Edit11", "980"},  {"Edit12", "80"},
@@ -153,7 +153,7 @@ TEST_F(ProgramLibraryTest, aFiringLayerShowsTheFiringPageAndAPressingLayerThePre
     }
     EXPECT_EQ(labelText("lblVacDimension").toStdString(), "°C");
 
-    choose(pressingMass, 0);
+    choose(kPressingMass, 0);
     EXPECT_TRUE(pages.pressingPageShown());
     const std::pair<const char*, const char*> pressing[] = {
         {"Edit21", "700"}, {"Edit22", "920"}, {"Edit23", "60"}, {"Edit24", "15"},
@@ -163,13 +163,13 @@ TEST_F(ProgramLibraryTest, aFiringLayerShowsTheFiringPageAndAPressingLayerThePre
     EXPECT_FALSE(field("Edit1")->isEnabled());
 
     // A vacuum switch-off given as a time shows as m:ss with its unit.
-    panel().lbNamesClick(zirconiaMass);
-    panel().lbLayersClick(zirconiaRow - 24);
+    panel().lbNamesClick(kZirconiaMass);
+    panel().lbLayersClick(kZirconiaRow - 24);
     EXPECT_FALSE(pages.pressingPageShown());
     EXPECT_EQ(labelText("lblVacDimension").toStdString(), "мм:сс");
     EXPECT_NE(field("Edit20")->text().indexOf(':'), -1);
 
-    panel().lbNamesClick(classicMass);
+    panel().lbNamesClick(kClassicMass);
     EXPECT_FALSE(field("Edit1")->isEnabled());
     EXPECT_TRUE(field("Edit1")->text().isEmpty());
 }
@@ -177,7 +177,7 @@ TEST_F(ProgramLibraryTest, aFiringLayerShowsTheFiringPageAndAPressingLayerThePre
 TEST_F(ProgramLibraryTest, aValueChangedFromTheFactorySettingCarriesAMarkInBothLanguages) {
     openLibrary();
     programs().library().params(0).values[0] = 600;
-    choose(classicMass, 0);
+    choose(kClassicMass, 0);
     EXPECT_EQ(field("Edit1")->factoryMark().toStdString(),
               "Параметр изменён\nЗаводская установка 650");
     EXPECT_TRUE(field("Edit2")->factoryMark().isEmpty());
@@ -192,7 +192,7 @@ TEST_F(ProgramLibraryTest, aValueChangedFromTheFactorySettingCarriesAMarkInBothL
 
 TEST_F(ProgramLibraryTest, typedValuesGoIntoTheLayerAndMarkTheLibraryChanged) {
     openLibrary();
-    choose(classicMass, 0);
+    choose(kClassicMass, 0);
     EXPECT_FALSE(programs().programModified());
     retype("Edit13", "2:05");
     EXPECT_EQ(programs().currentLayer().values[12], 125);
@@ -217,7 +217,7 @@ TEST_F(ProgramLibraryTest, typedValuesGoIntoTheLayerAndMarkTheLibraryChanged) {
 TEST_F(ProgramLibraryTest, aBadMinutesAndSecondsValueWarnsAndTheFieldKeepsTheFocus) {
     showConsole();
     openLibrary();
-    choose(classicMass, 0);
+    choose(kClassicMass, 0);
     field("Edit13")->setFocus(Qt::MouseFocusReason);
     retype("Edit13", "2:75");
     const std::string warning = "Неверный формат времени \"мм:сс\"!";
@@ -234,7 +234,7 @@ TEST_F(ProgramLibraryTest, aBadMinutesAndSecondsValueWarnsAndTheFieldKeepsTheFoc
 TEST_F(ProgramLibraryTest, leavingAFieldOutOfItsRangeTakesTheFocusBack) {
     showConsole();
     openLibrary();
-    choose(classicMass, 0);
+    choose(kClassicMass, 0);
     retype("Edit1", "5"); // pre-drying holds 20..700 °C
     leave("Edit1");
     EXPECT_TRUE(field("Edit1")->hasFocus());
@@ -247,7 +247,7 @@ TEST_F(ProgramLibraryTest, leavingAFieldOutOfItsRangeTakesTheFocusBack) {
 TEST_F(ProgramLibraryTest, aTapOnAFieldBringsUpTheKeypadThatTypesIntoIt) {
     showConsole();
     openLibrary();
-    choose(classicMass, 0);
+    choose(kClassicMass, 0);
     NumericKeypad& keypad = panel().parameterPages().keypad();
     const auto key = [&keypad](const char* name) {
         QPushButton* button = keypad.findChild<QPushButton*>(name);
@@ -283,7 +283,7 @@ TEST_F(ProgramLibraryTest, aTapOnAFieldBringsUpTheKeypadThatTypesIntoIt) {
 
 TEST_F(ProgramLibraryTest, aChangedLibraryIsOfferedForSavingAtShutdown) {
     openLibrary();
-    choose(classicMass, 2);
+    choose(kClassicMass, 2);
     retype("Edit1", "560");
     const fs::path saved = folder.path() / "saved.krn";
     files.toSave = {saved};
@@ -308,7 +308,7 @@ TEST_F(ProgramLibraryTest, anUnchangedLibraryIsNotOfferedForSaving) {
 
 TEST_F(ProgramLibraryTest, aNoToTheShutdownQuestionSavesNothing) {
     openLibrary();
-    choose(classicMass, 0);
+    choose(kClassicMass, 0);
     retype("Edit2", "3");
     dialogs.answers = {DialogAnswer::No};
     windows->shutdown();
@@ -321,7 +321,7 @@ TEST_F(ProgramLibraryTest, saveAndOpenThroughTheMenuGiveBackTheSameLibrary) {
     EXPECT_EQ(list("lbNames")->count(), 0);
     files.toOpen = {library()};
     console().menuItem("mmOpen")->trigger();
-    choose(pressingMass, 1);
+    choose(kPressingMass, 1);
     retype("Edit24", "22");
     const fs::path saved = folder.path() / "round trip.krn";
     files.toSave = {saved};
@@ -331,7 +331,7 @@ TEST_F(ProgramLibraryTest, saveAndOpenThroughTheMenuGiveBackTheSameLibrary) {
 
     files.toOpen = {saved};
     console().speedButton("sbOpenFile")->click();
-    choose(pressingMass, 1);
+    choose(kPressingMass, 1);
     EXPECT_EQ(field("Edit24")->text().toStdString(), "22");
     EXPECT_EQ(list("lbNames")->count(), 14);
     EXPECT_EQ(programs().library().rowCount(), 72);
@@ -339,7 +339,7 @@ TEST_F(ProgramLibraryTest, saveAndOpenThroughTheMenuGiveBackTheSameLibrary) {
 
 TEST_F(ProgramLibraryTest, aFailedSaveIsShownAndNotLoggedAsSaved) {
     openLibrary();
-    choose(classicMass, 0);
+    choose(kClassicMass, 0);
     retype("Edit2", "3");
     files.toSave = {folder.path() / "no such folder" / "lost.krn"};
     console().speedButton("sbSaveFile")->click();
@@ -365,7 +365,7 @@ TEST_F(ProgramLibraryTest, addingAFileAppendsItsMasses) {
 TEST_F(ProgramLibraryTest, theListTheEditorWorksOnIsWhiteAndTheOtherLightBlue) {
     showConsole();
     openLibrary();
-    panel().lbNamesClick(classicMass);
+    panel().lbNamesClick(kClassicMass);
     const ProgramPanel& lists = panel().programPanel();
     EXPECT_EQ(lists.listFocus(), ListFocus::Masses);
     EXPECT_TRUE(list("lbNames")->styleSheet().contains("#ffffff"));
@@ -389,12 +389,12 @@ TEST_F(ProgramLibraryTest, onlyAPageThatPassesTheRangeTestIsReportedAccepted) {
     std::vector<bool> accepted;
     QObject::connect(&panel(), &ProgramLibraryPanel::parametersAccepted,
                      [&accepted](bool pressing) { accepted.push_back(pressing); });
-    choose(classicMass, 0);
+    choose(kClassicMass, 0);
     panel().Edit1Exit();
     retype("Edit1", "5");
     panel().Edit1Exit();
     QApplication::processEvents();
-    choose(pressingMass, 0);
+    choose(kPressingMass, 0);
     panel().Edit21Exit();
     retype("Edit24", "60"); // hold minutes hold 0..59
     panel().Edit21Exit();

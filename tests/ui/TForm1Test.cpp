@@ -295,7 +295,7 @@ TEST_F(TForm1Test, hintsGoToTheFifthStatusPanel) {
     TForm1& console = windows->console();
     QStatusTipEvent tip(console.speedButton("sbStartPrg")->statusTip());
     QApplication::sendEvent(console.speedButton("sbStartPrg"), &tip);
-    EXPECT_EQ(console.statusLine().panelText(StatusLine::hintPanel).toStdString(),
+    EXPECT_EQ(console.statusLine().panelText(StatusLine::kHintPanel).toStdString(),
               "Запуск программы");
 }
 

@@ -41,10 +41,10 @@ std::string takeValue(std::string_view option, std::span<const std::string> args
 }
 
 std::string_view kindName(unsigned kind) {
-    static constexpr std::array<std::string_view, 13> names{
+    static constexpr std::array<std::string_view, 13> kNames{
         "-",    "open table", "opening time", "table lift", "heat",     "hold", "firing end",
         "cool", "end",        "kind 9",       "kind 10",    "continue", "press"};
-    return kind < names.size() ? names[kind] : "unknown";
+    return kind < kNames.size() ? kNames[kind] : "unknown";
 }
 
 std::string json(const StepProgram& program) {

@@ -73,14 +73,14 @@ struct Subcommand {
 };
 
 ToolCommand parseLibrary(Args args) {
-    static constexpr std::array<Subcommand, 3> commands{{
+    static constexpr std::array<Subcommand, 3> kCommands{{
         {"show", parseShow},
         {"check", parseCheck},
         {"convert", parseConvert},
     }};
     if (args.empty())
         return UsageError{"library needs a command: show, check or convert"};
-    for (const Subcommand& command : commands) {
+    for (const Subcommand& command : kCommands) {
         if (args[0] == command.name)
             return command.parse(args.subspan(1));
     }
@@ -97,7 +97,7 @@ ToolCommand parseProgram(Args args) {
 } // namespace
 
 ToolCommand parseToolCommand(const std::vector<std::string>& args) {
-    static constexpr std::array<Subcommand, 2> groups{{
+    static constexpr std::array<Subcommand, 2> kGroups{{
         {"library", parseLibrary},
         {"program", parseProgram},
     }};
@@ -106,7 +106,7 @@ ToolCommand parseToolCommand(const std::vector<std::string>& args) {
     if (args[0] == "--help" || args[0] == "-h" || args[0] == "help")
         return ShowHelp{};
     const Args all(args);
-    for (const Subcommand& group : groups) {
+    for (const Subcommand& group : kGroups) {
         if (args[0] == group.name)
             return group.parse(all.subspan(1));
     }

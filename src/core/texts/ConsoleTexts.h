@@ -6,23 +6,23 @@
 // about).
 namespace krn::texts::console {
 
-inline constexpr TextPair appTitle{"KRN CONSOLE", "KRN CONSOLE"};
-inline constexpr TextPair attention{"Внимание", "Attention"};
-inline constexpr TextPair programInProgress{"Идёт выполнение программы!", "Program in progress!"};
-inline constexpr TextPair unknown{"Неизвестно", "Unknown"};
-inline constexpr TextPair noFurnace{"Нет печи", "No furnace"};
+inline constexpr TextPair kAppTitle{"KRN CONSOLE", "KRN CONSOLE"};
+inline constexpr TextPair kAttention{"Внимание", "Attention"};
+inline constexpr TextPair kProgramInProgress{"Идёт выполнение программы!", "Program in progress!"};
+inline constexpr TextPair kUnknown{"Неизвестно", "Unknown"};
+inline constexpr TextPair kNoFurnace{"Нет печи", "No furnace"};
 
 // The last line the console writes to the message log before it goes down.
-inline constexpr TextPair shutdownLogLine{" //-----------------------------",
-                                          " //-----------------------------"};
-inline constexpr TextPair saveChangedPrograms{"Параметры программ были изменены.\nСохранить?",
-                                              "Save changed parameters of programs?"};
+inline constexpr TextPair kShutdownLogLine{" //-----------------------------",
+                                           " //-----------------------------"};
+inline constexpr TextPair kSaveChangedPrograms{"Параметры программ были изменены.\nСохранить?",
+                                               "Save changed parameters of programs?"};
 
-inline constexpr TextPair setNightMode{"Перейти в Ночной режим?", "Set Night mode?"};
-inline constexpr TextPair nightModeModels{"Этот режим для КРН 2.0 ГРАНДЕ и выше.",
-                                          "This mode for KRN 2.0 GRANDE and higher."};
+inline constexpr TextPair kSetNightMode{"Перейти в Ночной режим?", "Set Night mode?"};
+inline constexpr TextPair kNightModeModels{"Этот режим для КРН 2.0 ГРАНДЕ и выше.",
+                                           "This mode for KRN 2.0 GRANDE and higher."};
 
-inline constexpr TextPair aboutText{
+inline constexpr TextPair kAboutText{
     "KRN CONSOLE\n\nПульт управления зуботехнической вакуумной печью КРН: библиотека программ "
     "обжига и прессования, связь с печью, выполнение и контроль программ, сервисные "
     "процедуры.\n\n© «Кестор»",
@@ -32,11 +32,11 @@ inline constexpr TextPair aboutText{
 
 // The end-of-program report cannot be printed by this console yet; the operator's Yes is
 // answered in the message log rather than silently dropped.
-inline constexpr TextPair reportPrintingUnavailable{" Печать отчёта пока недоступна.",
-                                                    " Report printing is not available yet."};
+inline constexpr TextPair kReportPrintingUnavailable{" Печать отчёта пока недоступна.",
+                                                     " Report printing is not available yet."};
 
 // The language items of the menus; each shows its language's own name in both languages.
-inline constexpr TextPair russianItem{"&Русский", "&Русский"};
-inline constexpr TextPair englishItem{"&English", "&English"};
+inline constexpr TextPair kRussianItem{"&Русский", "&Русский"};
+inline constexpr TextPair kEnglishItem{"&English", "&English"};
 
 } // namespace krn::texts::console

@@ -6,55 +6,55 @@
 // "question": the English help of this dialog was never written.
 namespace krn::texts::entry {
 
-inline constexpr TextPair nameField{"Название:", "Name:"};
+inline constexpr TextPair kNameField{"Название:", "Name:"};
 
-inline constexpr TextPair addMassCaption{"Добавить массу", "Add Mass"};
-inline constexpr TextPair addMassHelp{"Введите название новой массы и нажмите клавишу ENTER. "
-                                      "Максимальная длина названия массы 18 символов.",
-                                      "question"};
+inline constexpr TextPair kAddMassCaption{"Добавить массу", "Add Mass"};
+inline constexpr TextPair kAddMassHelp{"Введите название новой массы и нажмите клавишу ENTER. "
+                                       "Максимальная длина названия массы 18 символов.",
+                                       "question"};
 
-inline constexpr TextPair addLayerCaption{"Добавить слой", "Add Layer"};
-inline constexpr TextPair addLayerHelp{
+inline constexpr TextPair kAddLayerCaption{"Добавить слой", "Add Layer"};
+inline constexpr TextPair kAddLayerHelp{
     "Введите название нового слоя, который будет добавлен к текущей массе, и нажмите клавишу "
     "ENTER. Максимальное количество слоёв 11. Максимальная длина названия слоя 18 символов.",
     "question"};
 
-inline constexpr TextPair renameMassCaption{"Переименовать массу", "Mass rename"};
-inline constexpr TextPair renameMassHelp{
+inline constexpr TextPair kRenameMassCaption{"Переименовать массу", "Mass rename"};
+inline constexpr TextPair kRenameMassHelp{
     "Введите новое название текущей массы и нажмите клавишу ENTER.", "question"};
 
-inline constexpr TextPair renameLayerCaption{"Переименовать слой", "Layer rename"};
-inline constexpr TextPair renameLayerHelp{
+inline constexpr TextPair kRenameLayerCaption{"Переименовать слой", "Layer rename"};
+inline constexpr TextPair kRenameLayerHelp{
     "Введите новое название текущего слоя и нажмите клавишу ENTER.", "question"};
 
-inline constexpr TextPair pairingCaption{"Сопряжение", "Pairing"};
-inline constexpr TextPair pairingPrompt{"Введите серийный номер КРН:", "Enter Serial Number KRN:"};
-inline constexpr TextPair pairingHelp{
+inline constexpr TextPair kPairingCaption{"Сопряжение", "Pairing"};
+inline constexpr TextPair kPairingPrompt{"Введите серийный номер КРН:", "Enter Serial Number KRN:"};
+inline constexpr TextPair kPairingHelp{
     "Введите серийный номер Вашей печи, что бы программа выполняла автоматическое подключение "
     "только к ней и игнорировала остальные подключенные печи.",
     "question"};
 
 // Hints of the input-kind button at the left of the text field.
-inline constexpr TextPair lettersAndDigitsInput{"Цифробуквенный ввод", "question"};
-inline constexpr TextPair digitsInput{"Цифровой ввод", "question"};
+inline constexpr TextPair kLettersAndDigitsInput{"Цифробуквенный ввод", "question"};
+inline constexpr TextPair kDigitsInput{"Цифровой ввод", "question"};
 
-inline constexpr TextPair pressCheckBox{"Прессование ", "Pressing "};
-inline constexpr TextPair keyboardLayoutButton{"EN/RU", "EN/RU"};
-inline constexpr TextPair keyboardLayoutHint{"Переключение языковой раскладки клавиатуры.",
+inline constexpr TextPair kPressCheckBox{"Прессование ", "Pressing "};
+inline constexpr TextPair kEyboardLayoutButton{"EN/RU", "EN/RU"};
+inline constexpr TextPair kEyboardLayoutHint{"Переключение языковой раскладки клавиатуры.",
                                              "Keyboard's layout switching."};
-inline constexpr TextPair okButton{"O&K", "O&K"};
+inline constexpr TextPair kOkButton{"O&K", "O&K"};
 
-inline constexpr TextPair fieldRequired{"Необходимо заполнить поле!",
-                                        "The field must be filled up!"};
+inline constexpr TextPair kFieldRequired{"Необходимо заполнить поле!",
+                                         "The field must be filled up!"};
 
 // The dialog's language menu.
-inline constexpr TextPair russianItem{"Русский", "Русский"};
-inline constexpr TextPair englishItem{"English", "English"};
+inline constexpr TextPair kRussianItem{"Русский", "Русский"};
+inline constexpr TextPair kEnglishItem{"English", "English"};
 
 // Legends of the on-screen keyboard's function keys.
-inline constexpr TextPair escapeKey{"Esc", "Esc"};
-inline constexpr TextPair enterKey{"Enter", "Enter"};
-inline constexpr TextPair backspaceKey{"⌫", "⌫"};
-inline constexpr TextPair shiftKey{"⇧", "⇧"};
+inline constexpr TextPair kEscapeKey{"Esc", "Esc"};
+inline constexpr TextPair kEnterKey{"Enter", "Enter"};
+inline constexpr TextPair kBackspaceKey{"⌫", "⌫"};
+inline constexpr TextPair kShiftKey{"⇧", "⇧"};
 
 } // namespace krn::texts::entry

@@ -8,17 +8,17 @@
 // state captions of the consoles and the link's log lines.
 namespace krn::texts::link {
 
-inline constexpr TextPair noFurnace{"Нет печи", "No furnace"};
-inline constexpr TextPair unknownModelPanel{"Unknown", "Unknown"};
-inline constexpr TextPair attention{"Внимание", "Attention"};
-inline constexpr TextPair unknownModel{"Неизвестный тип печи (id=", "Unknown furnace model (id="};
+inline constexpr TextPair kNoFurnace{"Нет печи", "No furnace"};
+inline constexpr TextPair kUnknownModelPanel{"Unknown", "Unknown"};
+inline constexpr TextPair kAttention{"Внимание", "Attention"};
+inline constexpr TextPair kUnknownModel{"Неизвестный тип печи (id=", "Unknown furnace model (id="};
 
 struct ModelName {
     unsigned code;
     TextPair name;
 };
 
-inline constexpr std::array<ModelName, 12> modelNames{{
+inline constexpr std::array<ModelName, 12> kModelNames{{
     {11, {"КРН 4.1", "KRN 4.1"}},
     {12, {"КРН 4.1K", "KRN 4.1K"}},
     {13, {"КРН 4.2", "KRN 4.2"}},
@@ -38,7 +38,7 @@ struct ModeName {
     TextPair name;
 };
 
-inline constexpr std::array<ModeName, 12> modeNames{{
+inline constexpr std::array<ModeName, 12> kModeNames{{
     {0, {"поддержание", "T°C Support"}},
     {10, {"автотест", "Autotest"}},
     {16, {"калибр. двигателя", "Drive calibration"}},
@@ -54,7 +54,7 @@ inline constexpr std::array<ModeName, 12> modeNames{{
 }};
 
 // Chamber states 0 to 4: the main console's label.
-inline constexpr std::array<TextPair, 5> chamberStates{{
+inline constexpr std::array<TextPair, 5> kChamberStates{{
     {"Камера приоткрыта", "Chamber half-open"},
     {"Камера закрывается", "Chamber closing"},
     {"Камера открывается", "Chamber opening"},
@@ -63,7 +63,7 @@ inline constexpr std::array<TextPair, 5> chamberStates{{
 }};
 
 // Chamber states 0 to 4: the quick console's state line.
-inline constexpr std::array<TextPair, 5> chamberStateLines{{
+inline constexpr std::array<TextPair, 5> kChamberStateLines{{
     {"Камера: приоткрыта", "Chamber: half-open"},
     {"Камера: закрывается", "Chamber: closing"},
     {"Камера: открывается", "Chamber: opening"},
@@ -72,7 +72,7 @@ inline constexpr std::array<TextPair, 5> chamberStateLines{{
 }};
 
 // Controller errors 0 to 18, each with its number line except error 13.
-inline constexpr std::array<TextPair, 19> furnaceErrors{{
+inline constexpr std::array<TextPair, 19> kFurnaceErrors{{
     {"#0\nНеисправен симистор", "#0\nTriac Defective!"},
     {"#1\nНеисправен нагреватель", "#1\nHeating Defective!"},
     {"#2\nОшибка записи в ЭСПЗУ", "#2\nWrite Error in EEPROM"},
@@ -96,44 +96,44 @@ inline constexpr std::array<TextPair, 19> furnaceErrors{{
 }};
 
 // Shown, after a number line, for an error number the controller's table does not hold.
-inline constexpr TextPair otherFurnaceError{"Ошибка!", "Error!"};
+inline constexpr TextPair kOtherFurnaceError{"Ошибка!", "Error!"};
 
 // The quick console's state lines.
-inline constexpr TextPair modeCaption{"Режим: ", "Mode: "};
-inline constexpr TextPair heaterCaption{"Нагрев: ", "Heat: "};
-inline constexpr TextPair pumpCaption{"Насос: ", "Pump: "};
-inline constexpr TextPair chamberCaption{"Камера: ", "Chamber: "};
-inline constexpr TextPair pressCaption{"Пресс: ", "Press: "};
-inline constexpr TextPair paused{"ПАУЗА", "PAUSE"};
-inline constexpr TextPair switchedOn{"включен", "ON"};
-inline constexpr TextPair switchedOff{"выключен", "OFF"};
-inline constexpr TextPair economyOn{"Экономичный режим включен", "Econom mode is ON"};
-inline constexpr TextPair economyOff{"Экономичный режим выключен", "Econom mode is OFF"};
+inline constexpr TextPair kModeCaption{"Режим: ", "Mode: "};
+inline constexpr TextPair kHeaterCaption{"Нагрев: ", "Heat: "};
+inline constexpr TextPair kPumpCaption{"Насос: ", "Pump: "};
+inline constexpr TextPair kChamberCaption{"Камера: ", "Chamber: "};
+inline constexpr TextPair kPressCaption{"Пресс: ", "Press: "};
+inline constexpr TextPair kPaused{"ПАУЗА", "PAUSE"};
+inline constexpr TextPair kSwitchedOn{"включен", "ON"};
+inline constexpr TextPair kSwitchedOff{"выключен", "OFF"};
+inline constexpr TextPair kEconomyOn{"Экономичный режим включен", "Econom mode is ON"};
+inline constexpr TextPair kEconomyOff{"Экономичный режим выключен", "Econom mode is OFF"};
 
 // Log lines of opening and closing a port and of supervising the link.
-inline constexpr TextPair portClosed{" закрыт.", " closed."};
-inline constexpr TextPair portErrorPrefix{" Ошибка: порт ", " Error: port "};
-inline constexpr TextPair portCannotOpen{" открыть не удалось.", " can't be opened."};
-inline constexpr TextPair portOpened{" успешно открыт.", " successfully opened."};
-inline constexpr TextPair settingPortManually{"Установка порта соединения.",
-                                              "Set COM-port manually."};
-inline constexpr TextPair lostConnection{" Потеряна связь с КРН", " Lost connection"};
-inline constexpr TextPair controllerNotAnswering{" Ошибка: пульт не отвечает.",
-                                                 " Error: CC haven't response."};
+inline constexpr TextPair kPortClosed{" закрыт.", " closed."};
+inline constexpr TextPair kPortErrorPrefix{" Ошибка: порт ", " Error: port "};
+inline constexpr TextPair kPortCannotOpen{" открыть не удалось.", " can't be opened."};
+inline constexpr TextPair kPortOpened{" успешно открыт.", " successfully opened."};
+inline constexpr TextPair kSettingPortManually{"Установка порта соединения.",
+                                               "Set COM-port manually."};
+inline constexpr TextPair kLostConnection{" Потеряна связь с КРН", " Lost connection"};
+inline constexpr TextPair kControllerNotAnswering{" Ошибка: пульт не отвечает.",
+                                                  " Error: CC haven't response."};
 // The console's caption while a COM link is open, followed by the port name.
-inline constexpr TextPair captionWithPort{"KRN CONSOLE - ", "KRN CONSOLE - "};
+inline constexpr TextPair kCaptionWithPort{"KRN CONSOLE - ", "KRN CONSOLE - "};
 // The port name of a HID link in the log.
-inline constexpr TextPair usbPortName{"USB", "USB"};
+inline constexpr TextPair kUsbPortName{"USB", "USB"};
 
 // Log lines of the furnace simulator started in place of a furnace; the first two are followed
 // by the program's path.
-inline constexpr TextPair simulatorNotFound{" Ошибка: не найден симулятор печи: ",
-                                            " Error: furnace simulator not found: "};
-inline constexpr TextPair simulatorNotStarted{" Ошибка: не удалось запустить симулятор печи: ",
-                                              " Error: cannot start the furnace simulator: "};
-inline constexpr TextPair simulatorNoPort{" Ошибка: симулятор печи не сообщил свой порт.",
-                                          " Error: the furnace simulator gave no port."};
-inline constexpr TextPair simulatorEnded{" Симулятор печи завершил работу.",
-                                         " The furnace simulator has ended."};
+inline constexpr TextPair kSimulatorNotFound{" Ошибка: не найден симулятор печи: ",
+                                             " Error: furnace simulator not found: "};
+inline constexpr TextPair kSimulatorNotStarted{" Ошибка: не удалось запустить симулятор печи: ",
+                                               " Error: cannot start the furnace simulator: "};
+inline constexpr TextPair kSimulatorNoPort{" Ошибка: симулятор печи не сообщил свой порт.",
+                                           " Error: the furnace simulator gave no port."};
+inline constexpr TextPair kSimulatorEnded{" Симулятор печи завершил работу.",
+                                          " The furnace simulator has ended."};
 
 } // namespace krn::texts::link

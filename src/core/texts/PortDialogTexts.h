@@ -7,12 +7,12 @@
 // console's.
 namespace krn::texts::portDialog {
 
-inline constexpr TextPair choosePort{"Выберите порт для подключения",
-                                     "Set COM-port for connection"};
-inline constexpr TextPair searchingPorts{"Выполняется поиск доступных портов. Ждите...",
-                                         "Searching for available ports. Please wait..."};
-inline constexpr TextPair connectionLost{"Потеряна связь с КРН", "KRN Connection Lost"};
-inline constexpr TextPair helpHint{
+inline constexpr TextPair kChoosePort{"Выберите порт для подключения",
+                                      "Set COM-port for connection"};
+inline constexpr TextPair kSearchingPorts{"Выполняется поиск доступных портов. Ждите...",
+                                          "Searching for available ports. Please wait..."};
+inline constexpr TextPair kConnectionLost{"Потеряна связь с КРН", "KRN Connection Lost"};
+inline constexpr TextPair kHelpHint{
     "Если программа самостоятельно (около одной минуты, в зависимости от количества "
     "подключенных печей) не обнаружила печь, выберите порт подключения к КРН вручную или "
     "перезагрузите программу.",
@@ -20,7 +20,7 @@ inline constexpr TextPair helpHint{
 
 // The search button and the automatic search box keep their Russian captions in both languages:
 // the dialog never relabels them.
-inline constexpr TextPair searchButton{"ПОИСК", "ПОИСК"};
-inline constexpr TextPair automaticSearch{"Автоматический поиск КРН", "Автоматический поиск КРН"};
+inline constexpr TextPair kSearchButton{"ПОИСК", "ПОИСК"};
+inline constexpr TextPair kAutomaticSearch{"Автоматический поиск КРН", "Автоматический поиск КРН"};
 
 } // namespace krn::texts::portDialog

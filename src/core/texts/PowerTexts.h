@@ -6,6 +6,6 @@
 // console's name.
 namespace krn::texts::power {
 
-inline constexpr TextPair keepAwakeReason{"Связь с печью КРН", "KRN furnace link"};
+inline constexpr TextPair kEepAwakeReason{"Связь с печью КРН", "KRN furnace link"};
 
 } // namespace krn::texts::power

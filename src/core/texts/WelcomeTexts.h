@@ -5,9 +5,9 @@
 // Texts of the welcome window (`TFormWelcome`).
 namespace krn::texts::welcome {
 
-inline constexpr TextPair btnStandard{"Стандартный режим [2]", "Standard mode [2]"};
-inline constexpr TextPair modes{"Режимы", "Modes"};
-inline constexpr TextPair previousUser{"Предыдущий пользователь:", "Previous user:"};
-inline constexpr TextPair entered{"вход выполнен ", "entered "};
+inline constexpr TextPair kBtnStandard{"Стандартный режим [2]", "Standard mode [2]"};
+inline constexpr TextPair kModes{"Режимы", "Modes"};
+inline constexpr TextPair kPreviousUser{"Предыдущий пользователь:", "Previous user:"};
+inline constexpr TextPair kEntered{"вход выполнен ", "entered "};
 
 } // namespace krn::texts::welcome

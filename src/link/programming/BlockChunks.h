@@ -9,7 +9,7 @@
 
 namespace krn {
 
-using PayloadSlots = std::span<std::uint8_t, LinkFrame::capacity>;
+using PayloadSlots = std::span<std::uint8_t, LinkFrame::kCapacity>;
 
 // Older transfer: a block written into the controller's memory, each chunk its 16-bit target
 // address and up to 20 bytes of the block; the address moves on by the bytes sent.

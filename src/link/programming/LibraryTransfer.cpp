@@ -64,7 +64,7 @@ TransferOutcome LibraryTransfer::acknowledged(std::uint8_t command, std::uint8_t
 }
 
 std::uint8_t LibraryTransfer::recordPayload(PayloadSlots data) {
-    m_log.numbered(txt::startingProgram, m_record + 1);
+    m_log.numbered(txt::kStartingProgram, m_record + 1);
     const ProgParam::Block& record = m_plan.records[m_record];
     std::copy(record.begin(), record.end(), data.begin());
     return static_cast<std::uint8_t>(record.size());
@@ -83,11 +83,11 @@ TransferOutcome LibraryTransfer::startRecords() {
 TransferOutcome LibraryTransfer::recordAnswered(StepAnswer answer) {
     if (answer != StepAnswer::Advance) {
         // The same record again, for as long as the controller refuses it.
-        m_log.numbered(txt::programRetry, m_record + 1);
+        m_log.numbered(txt::kProgramRetry, m_record + 1);
         sendNext();
         return TransferOutcome::Running;
     }
-    m_log.numbered(txt::programPrefix, m_record + 1, txt::programDone);
+    m_log.numbered(txt::kProgramPrefix, m_record + 1, txt::kProgramDone);
     if (m_record + 1 < m_plan.records.size()) {
         ++m_record;
         sendNext();
@@ -97,7 +97,7 @@ TransferOutcome LibraryTransfer::recordAnswered(StepAnswer answer) {
 }
 
 TransferOutcome LibraryTransfer::finish() {
-    m_log.line(txt::allProgramsDone);
+    m_log.line(txt::kAllProgramsDone);
     abort();
     return TransferOutcome::Finished;
 }

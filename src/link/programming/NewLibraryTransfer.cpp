@@ -34,14 +34,14 @@ void NewLibraryTransfer::loadLayerNames() {
 
 TransferOutcome NewLibraryTransfer::namesAnswered(TransferStage stage, StepAnswer answer) {
     if (answer == StepAnswer::Repeat) {
-        log().line(txt::chunkRepeat);
+        log().line(txt::kChunkRepeat);
         m_block.repeatLast();
         return TransferOutcome::Running;
     }
     if (answer != StepAnswer::Advance)
         return TransferOutcome::Running;
     if (stage == TransferStage::MassNames) {
-        log().line(txt::massNamesSent);
+        log().line(txt::kMassNamesSent);
         m_mass = 0;
         loadLayerNames();
         enter(TransferStage::LayerNames);
@@ -53,7 +53,7 @@ TransferOutcome NewLibraryTransfer::namesAnswered(TransferStage stage, StepAnswe
         return TransferOutcome::Running;
     }
     m_block.release();
-    log().line(txt::layerNamesSent);
+    log().line(txt::kLayerNamesSent);
     return startRecords();
 }
 

@@ -24,7 +24,7 @@ bool OldLibraryTransfer::start(ProgramLibrary& library) {
     const bool closed = std::ssize(plan().massNames) == kOldNumbering.maxMasses;
     m_massNames.load(massNameBlock(plan().massNames, closed), kMassNameAddress);
     m_layerNames.load(sectionedLayerNameBlock(plan().layerNames), kLayerNameAddress);
-    log().line(txt::startingMasses);
+    log().line(txt::kStartingMasses);
     return true;
 }
 
@@ -35,18 +35,18 @@ std::uint8_t OldLibraryTransfer::nameChunk(TransferStage stage, PayloadSlots dat
 TransferOutcome OldLibraryTransfer::namesAnswered(TransferStage stage, StepAnswer answer) {
     const bool masses = stage == TransferStage::MassNames;
     if (answer != StepAnswer::Advance)
-        return fail(masses ? txt::massTransferError : txt::layerTransferError);
+        return fail(masses ? txt::kMassTransferError : txt::kLayerTransferError);
     if (!block(stage).allSent()) {
         sendNext();
         return TransferOutcome::Running;
     }
     block(stage).release();
     if (!masses) {
-        log().line(txt::layersDone);
+        log().line(txt::kLayersDone);
         return startRecords();
     }
-    log().line(txt::massesDone);
-    log().line(txt::startingLayers);
+    log().line(txt::kMassesDone);
+    log().line(txt::kStartingLayers);
     enter(TransferStage::LayerNames);
     return TransferOutcome::Running;
 }

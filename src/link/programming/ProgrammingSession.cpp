@@ -14,7 +14,7 @@ namespace krn {
 
 namespace {
 
-constexpr std::array<Request, 6> transferRequests{
+constexpr std::array<Request, 6> kTransferRequests{
     Request::MassNameChunk, Request::LayerNameChunk, Request::OldBlockAChunk,
     Request::LayerRecord,   Request::OldBlockBChunk, Request::OldLayerRecord,
 };
@@ -76,7 +76,7 @@ void ProgrammingSession::SendMassLayer() {
         return;
     const MessageCatalogue& catalogue = m_log.catalogue();
     const DialogAnswer answer = m_dialogs.show(
-        {catalogue.str(texts::link::attention), catalogue.str(texts::transfer::loadingMenuHint),
+        {catalogue.str(texts::link::kAttention), catalogue.str(texts::transfer::kLoadingMenuHint),
          DialogIcon::Information, DialogButtons::OkCancel, DialogAnswer::Ok});
     if (answer != DialogAnswer::Ok)
         return;
@@ -88,13 +88,13 @@ void ProgrammingSession::PultNotAnswer() {
     m_old.abort();
     m_new.abort();
     setSendEnabled(true);
-    m_log.line(texts::link::controllerNotAnswering);
+    m_log.line(texts::link::kControllerNotAnswering);
 }
 
 bool ProgrammingSession::transferPendingOrInFlight() const {
     if (m_link.awaitingReply() && isTransferCommand(m_link.pendingCommand()))
         return true;
-    return std::any_of(transferRequests.begin(), transferRequests.end(),
+    return std::any_of(kTransferRequests.begin(), kTransferRequests.end(),
                        [this](Request request) { return m_link.isPending(request); });
 }
 
@@ -108,7 +108,7 @@ std::uint8_t ProgrammingSession::buildPayload(std::uint8_t command, PayloadSlots
         stepProgramFor(command, m_currentLayer(), m_link.status().modelCode);
     if (program) {
         if (program->valuesLimited)
-            m_log.line(texts::transfer::stepValuesLimited);
+            m_log.line(texts::transfer::kStepValuesLimited);
         const auto bytes = program->bytes();
         std::copy(bytes.begin(), bytes.end(), data.begin());
         return static_cast<std::uint8_t>(bytes.size());

@@ -22,12 +22,12 @@ struct BusMarker {
     DeviceBus bus;
 };
 
-constexpr std::array<BusMarker, 2> busMarkers{{
+constexpr std::array<BusMarker, 2> kBusMarkers{{
     {"hid#vid_", DeviceBus::Hid},
     {"usb#vid_", DeviceBus::Usb},
 }};
 
-constexpr std::size_t vendorDigits = 4;
+constexpr std::size_t kVendorDigits = 4;
 
 } // namespace
 
@@ -46,17 +46,17 @@ DeviceDescription describeInterfacePath(std::string_view path) {
     device.path = std::string(path);
     device.identity = deviceIdentity(path);
     const std::string lower = lowerAscii(path);
-    for (const BusMarker& entry : busMarkers) {
+    for (const BusMarker& entry : kBusMarkers) {
         const std::size_t at = lower.find(entry.marker);
         if (at == std::string::npos)
             continue;
         const std::size_t digits = at + entry.marker.size();
-        if (lower.size() < digits + vendorDigits)
+        if (lower.size() < digits + kVendorDigits)
             continue;
         const char* begin = lower.data() + digits;
         std::uint16_t vendor = 0;
-        const auto [end, error] = std::from_chars(begin, begin + vendorDigits, vendor, 16);
-        if (error != std::errc{} || end != begin + vendorDigits)
+        const auto [end, error] = std::from_chars(begin, begin + kVendorDigits, vendor, 16);
+        if (error != std::errc{} || end != begin + kVendorDigits)
             continue;
         device.bus = entry.bus;
         device.vendorId = vendor;
@@ -66,12 +66,12 @@ DeviceDescription describeInterfacePath(std::string_view path) {
 }
 
 bool isFurnaceVendorHid(const DeviceDescription& device) {
-    return device.bus == DeviceBus::Hid && device.vendorId == furnaceVendorId;
+    return device.bus == DeviceBus::Hid && device.vendorId == kFurnaceVendorId;
 }
 
 bool removesOpenDevice(const DeviceDescription& device, std::string_view openIdentity) {
     const bool furnaceBus = device.bus == DeviceBus::Hid || device.bus == DeviceBus::Usb;
-    return furnaceBus && device.vendorId == furnaceVendorId && !openIdentity.empty() &&
+    return furnaceBus && device.vendorId == kFurnaceVendorId && !openIdentity.empty() &&
            device.identity == openIdentity;
 }
 

@@ -21,7 +21,7 @@ struct DeviceDescription {
 };
 
 // The furnace's USB vendor.
-inline constexpr std::uint16_t furnaceVendorId = 0x0483;
+inline constexpr std::uint16_t kFurnaceVendorId = 0x0483;
 
 // The identity of a device path, lower-cased: for a Windows interface path
 // ("\\?\hid#vid_0483&pid_5750#7&2a3b&0&0000#{guid}") its third '#'-separated part, which names

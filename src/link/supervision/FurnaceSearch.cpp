@@ -7,15 +7,15 @@ namespace krn {
 
 namespace {
 
-constexpr std::string_view furnaceManufacturer = "KESTOR";
-constexpr std::string_view furnaceProduct = "KRN";
+constexpr std::string_view kFurnaceManufacturer = "KESTOR";
+constexpr std::string_view kFurnaceProduct = "KRN";
 
 } // namespace
 
 bool isFurnaceCandidate(const HidCandidate& candidate) {
-    return candidate.vendorId == furnaceVendorId && candidate.manufacturer &&
-           *candidate.manufacturer == furnaceManufacturer && candidate.product &&
-           *candidate.product == furnaceProduct;
+    return candidate.vendorId == kFurnaceVendorId && candidate.manufacturer &&
+           *candidate.manufacturer == kFurnaceManufacturer && candidate.product &&
+           *candidate.product == kFurnaceProduct;
 }
 
 FurnaceSearch::FurnaceSearch(FurnaceLink& link, PortOpener& opener, LinkSession& session,
@@ -92,7 +92,7 @@ void FurnaceSearch::hidFound() {
 }
 
 void FurnaceSearch::searchComPorts() {
-    m_log.add(" " + m_catalogue.str(texts::supervision::searchingDevice));
+    m_log.add(" " + m_catalogue.str(texts::supervision::kSearchingDevice));
     m_ports = m_serial.ports();
     m_session.portList = m_ports;
     m_nextPort = 0;
@@ -108,7 +108,7 @@ void FurnaceSearch::tryNextPort() {
             return;
         }
     }
-    m_log.add(m_catalogue.str(texts::supervision::furnaceNotFound));
+    m_log.add(m_catalogue.str(texts::supervision::kFurnaceNotFound));
     finish({false, m_replyMissing});
 }
 
@@ -126,7 +126,7 @@ void FurnaceSearch::endComProbe() {
 
 void FurnaceSearch::waitForAnswer(Stage stage) {
     m_stage = stage;
-    m_wait.start(probeWait);
+    m_wait.start(kProbeWait);
 }
 
 void FurnaceSearch::found() {

@@ -39,7 +39,7 @@ public:
 // keeps exchanging frames meanwhile. The listener hears the outcome once per search.
 class FurnaceSearch {
 public:
-    static constexpr std::chrono::milliseconds probeWait{500};
+    static constexpr std::chrono::milliseconds kProbeWait{500};
 
     FurnaceSearch(FurnaceLink& link, PortOpener& opener, LinkSession& session, HidDeviceAccess& hid,
                   SerialPortAccess& serial, PortDialog& dialog, Timer& wait, MessageLog& log,

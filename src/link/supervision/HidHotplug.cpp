@@ -8,7 +8,7 @@ namespace krn {
 
 namespace {
 
-constexpr std::string_view furnaceManufacturer = "KESTOR";
+constexpr std::string_view kFurnaceManufacturer = "KESTOR";
 
 } // namespace
 
@@ -31,7 +31,7 @@ void HidHotplug::deviceArrived(const DeviceDescription& device) {
     const std::optional<HidCandidate> candidate = findCandidate(device);
     // A device that would not give its strings is not the furnace.
     if (!candidate || !candidate->manufacturer || !candidate->product ||
-        *candidate->manufacturer != furnaceManufacturer)
+        *candidate->manufacturer != kFurnaceManufacturer)
         return;
     const bool paired = m_search.pairedSerialNumber() != 0;
     if (!paired && m_dialog.isShowing())
@@ -39,13 +39,13 @@ void HidHotplug::deviceArrived(const DeviceDescription& device) {
     if (!m_opener.openHidDevice(candidate->path))
         return;
     namespace tx = texts::supervision;
-    m_log.add(m_catalogue.str(tx::arrivedProductOpen) + *candidate->product +
-              m_catalogue.str(tx::arrivedSerial) + m_session.hidIdentity);
+    m_log.add(m_catalogue.str(tx::kArrivedProductOpen) + *candidate->product +
+              m_catalogue.str(tx::kArrivedSerial) + m_session.hidIdentity);
     if (!paired)
         return;
     // The opening asked the furnace who it is; it is kept only if it answers with the number.
     m_checking = true;
-    m_wait.start(FurnaceSearch::probeWait);
+    m_wait.start(FurnaceSearch::kProbeWait);
 }
 
 std::optional<HidCandidate> HidHotplug::findCandidate(const DeviceDescription& device) {

@@ -25,7 +25,7 @@ PortDialogResult ManualPortSelection::ManualSelectPort() {
         m_opener.openComPort(choice.port);
         break;
     case PortDialogResult::Cancel:
-        m_log.add(" " + m_catalogue.str(texts::supervision::portNotSelected));
+        m_log.add(" " + m_catalogue.str(texts::supervision::kPortNotSelected));
         m_session.portListShown = true;
         break;
     case PortDialogResult::Abort:
@@ -37,7 +37,7 @@ PortDialogResult ManualPortSelection::ManualSelectPort() {
 
 PortDialogResult ManualPortSelection::mmPortClick(bool logLine) {
     if (logLine)
-        m_log.add(" " + m_catalogue.str(texts::link::settingPortManually));
+        m_log.add(" " + m_catalogue.str(texts::link::kSettingPortManually));
     return ManualSelectPort();
 }
 

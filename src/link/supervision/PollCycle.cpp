@@ -10,7 +10,7 @@ namespace krn {
 namespace {
 
 // The reads every answered tick asks for, in the order of their request bits.
-constexpr std::array<Request, 7> statusReads{
+constexpr std::array<Request, 7> kStatusReads{
     Request::Status,
     Request::Clock,
     Request::Identify,
@@ -20,7 +20,7 @@ constexpr std::array<Request, 7> statusReads{
     Request::ReadSupportTemperature,
 };
 
-constexpr std::array<Request, 6> transferRequests{
+constexpr std::array<Request, 6> kTransferRequests{
     Request::MassNameChunk, Request::LayerNameChunk, Request::OldBlockAChunk,
     Request::LayerRecord,   Request::OldBlockBChunk, Request::OldLayerRecord,
 };
@@ -60,7 +60,7 @@ void PollCycle::missedTick() {
     if (link.phase() == LinkPhase::Polling)
         link.phases().enterPhase(LinkPhase::Lost, "a command went unanswered");
     link.markNoFurnace();
-    if (++m_lostLinkTicks >= missesBeforeSearch) {
+    if (++m_lostLinkTicks >= kMissesBeforeSearch) {
         m_lostLinkTicks = 0;
         // The search's end shows the pop-up; with the search switched off the tick ends here.
         startSearch(SearchCase::LostLink);
@@ -76,7 +76,7 @@ void PollCycle::answeredTick() {
         m_noPortTicks = 0;
         if (link.phase() == LinkPhase::Lost)
             link.phases().enterPhase(LinkPhase::Polling, "the furnace answers again");
-    } else if (++m_noPortTicks > idleTicksBeforeSearch) {
+    } else if (++m_noPortTicks > kIdleTicksBeforeSearch) {
         m_noPortTicks = 0;
         startSearch(SearchCase::NoPort);
         return;
@@ -97,7 +97,7 @@ void PollCycle::finishTick() {
 }
 
 void PollCycle::requestStatusReads() {
-    for (Request read : statusReads)
+    for (Request read : kStatusReads)
         m_parts.link.raise(read);
     m_parts.handOver.raiseTickReads();
 }
@@ -116,7 +116,7 @@ bool PollCycle::startSearch(SearchCase searchCase) {
     if (closing)
         m_parts.opener.closeLink(LinkCloser::Line::Silent);
     m_parts.dialog.showBusy(true);
-    m_parts.log.add(" " + m_parts.catalogue.str(texts::link::settingPortManually));
+    m_parts.log.add(" " + m_parts.catalogue.str(texts::link::kSettingPortManually));
     m_searchCase = searchCase;
     m_parts.search.SearchFurnacePort();
     return true;
@@ -128,7 +128,7 @@ void PollCycle::searchFinished(const SearchOutcome& outcome) {
     m_parts.dialog.showBusy(false);
     if (outcome.replyMissing && !m_parts.session.lostLinkWarned) {
         m_parts.session.lostLinkWarned = true;
-        m_parts.log.add(m_parts.catalogue.str(texts::link::lostConnection));
+        m_parts.log.add(m_parts.catalogue.str(texts::link::kLostConnection));
         m_parts.manualSelection.ManualSelectPort();
     } else if (searchCase == SearchCase::StartUp && outcome.replyMissing) {
         // The console's first search tried ports and none of them answered: the operator picks
@@ -137,7 +137,7 @@ void PollCycle::searchFinished(const SearchOutcome& outcome) {
     } else {
         m_parts.session.reconnecting = false;
     }
-    m_parts.pollTimer.start(interval);
+    m_parts.pollTimer.start(kInterval);
     if (searchCase == SearchCase::NoPort)
         finishTick();
     else if (searchCase == SearchCase::LostLink)
@@ -145,12 +145,12 @@ void PollCycle::searchFinished(const SearchOutcome& outcome) {
 }
 
 void PollCycle::PultNotAnswer() {
-    for (Request request : transferRequests)
+    for (Request request : kTransferRequests)
         m_parts.link.withdraw(request);
     if (m_transfers)
         m_transfers->PultNotAnswer();
     else // no transfer can run without the session, but the line tells what happened
-        m_parts.log.add(m_parts.catalogue.str(texts::link::controllerNotAnswering));
+        m_parts.log.add(m_parts.catalogue.str(texts::link::kControllerNotAnswering));
 }
 
 void PollCycle::resetSearchCounts() {
@@ -160,7 +160,7 @@ void PollCycle::resetSearchCounts() {
 
 std::string PollCycle::packetErrorText() const {
     std::string text =
-        m_parts.catalogue.str(texts::supervision::packetError) + std::to_string(m_missedReplies);
+        m_parts.catalogue.str(texts::supervision::kPacketError) + std::to_string(m_missedReplies);
     if (m_missedReplies > 0)
         text += "," + std::to_string(m_lostCommand);
     return text;

@@ -47,9 +47,9 @@ struct PollCycleParts {
 // the search's end resumes the tick where the search interrupted it.
 class PollCycle final : public SearchListener {
 public:
-    static constexpr std::chrono::milliseconds interval{800};
-    static constexpr std::uint8_t missesBeforeSearch = 15;
-    static constexpr std::uint8_t idleTicksBeforeSearch = 15; // searched on the 16th
+    static constexpr std::chrono::milliseconds kInterval{800};
+    static constexpr std::uint8_t kMissesBeforeSearch = 15;
+    static constexpr std::uint8_t kIdleTicksBeforeSearch = 15; // searched on the 16th
 
     explicit PollCycle(const PollCycleParts& parts);
 

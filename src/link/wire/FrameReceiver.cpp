@@ -5,9 +5,9 @@ namespace krn {
 namespace {
 
 // Positions within a frame, counted from the address as 1.
-constexpr unsigned commandPosition = 2;
-constexpr unsigned lengthPosition = 3;
-constexpr unsigned firstDataPosition = 4;
+constexpr unsigned kCommandPosition = 2;
+constexpr unsigned kLengthPosition = 3;
+constexpr unsigned kFirstDataPosition = 4;
 
 } // namespace
 
@@ -28,13 +28,13 @@ bool FrameReceiver::feed(std::uint8_t byte) {
     }
     const unsigned position = m_rxCount + 1;
     // The checksum is never doubled, so its position decides before any 0xFF handling.
-    if (!m_escapePending && position > lengthPosition && position == m_building.length + 4u) {
+    if (!m_escapePending && position > kLengthPosition && position == m_building.length + 4u) {
         endFrame(byte);
         return m_frameReady;
     }
     if (m_escapePending) {
         m_escapePending = false;
-        if (byte == frameMarker)
+        if (byte == kFrameMarker)
             return false; // the second half of a payload 0xFF, already stored and summed
         ++m_counters.cutShort;
         startFrame(byte);
@@ -47,14 +47,14 @@ bool FrameReceiver::feed(std::uint8_t byte) {
 void FrameReceiver::handleOutsideFrame(std::uint8_t byte) {
     if (m_escapePending) {
         m_escapePending = false;
-        if (byte != frameMarker) {
+        if (byte != kFrameMarker) {
             startFrame(byte);
             return;
         }
         m_counters.strayBytes += 2; // a doubled 0xFF between frames is data of no frame
         return;
     }
-    if (byte == frameMarker)
+    if (byte == kFrameMarker)
         m_escapePending = true;
     else
         ++m_counters.strayBytes;
@@ -69,12 +69,12 @@ void FrameReceiver::startFrame(std::uint8_t address) {
 
 void FrameReceiver::storeInFrame(std::uint8_t byte) {
     m_rxSum = static_cast<std::uint8_t>(m_rxSum + byte);
-    m_escapePending = byte == frameMarker;
+    m_escapePending = byte == kFrameMarker;
     ++m_rxCount;
-    if (m_rxCount == commandPosition) {
+    if (m_rxCount == kCommandPosition) {
         m_building.command = byte;
-    } else if (m_rxCount == lengthPosition) {
-        if (byte > LinkFrame::capacity) {
+    } else if (m_rxCount == kLengthPosition) {
+        if (byte > LinkFrame::kCapacity) {
             ++m_counters.oversizeLength;
             m_inFrame = false;
             m_escapePending = false;
@@ -82,7 +82,7 @@ void FrameReceiver::storeInFrame(std::uint8_t byte) {
         }
         m_building.length = byte;
     } else {
-        m_building.data[m_rxCount - firstDataPosition] = byte;
+        m_building.data[m_rxCount - kFirstDataPosition] = byte;
     }
 }
 

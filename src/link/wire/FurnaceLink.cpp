@@ -10,7 +10,7 @@ namespace krn {
 namespace {
 
 // After a stop the controller may ask for half a second before the next command.
-constexpr std::chrono::milliseconds settleAfterStop{500};
+constexpr std::chrono::milliseconds kSettleAfterStop{500};
 
 } // namespace
 
@@ -148,7 +148,7 @@ HandledReply FurnaceLink::handleReply(const LinkFrame& reply, RunKind run) {
     if (outcome.readParamsAgain)
         m_state.requests.raise(Request::ReadParameters);
     if (outcome.settleAfterStop)
-        m_holdUntil = m_clock.steadyNow() + settleAfterStop;
+        m_holdUntil = m_clock.steadyNow() + kSettleAfterStop;
     if (outcome.ack && m_programming)
         m_programming->acknowledged(reply.command, *outcome.ack);
     if (outcome.identified)
@@ -163,7 +163,7 @@ void FurnaceLink::showModel() {
     m_unknownModelShown = true;
     if (m_observer)
         m_observer->pollingHeld(true);
-    m_dialogs.show({m_catalogue.str(texts::link::attention),
+    m_dialogs.show({m_catalogue.str(texts::link::kAttention),
                     unknownModelText(m_status.modelCode, m_catalogue.languageIndex()),
                     DialogIcon::Stop, DialogButtons::Ok, DialogAnswer::Ok});
     if (m_observer)

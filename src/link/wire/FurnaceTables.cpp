@@ -24,40 +24,40 @@ std::string firmwareText(const FurnaceStatus& status) {
 } // namespace
 
 std::optional<TextPair> modelName(std::uint8_t modelCode) {
-    const auto* found = std::find_if(tx::modelNames.begin(), tx::modelNames.end(),
+    const auto* found = std::find_if(tx::kModelNames.begin(), tx::kModelNames.end(),
                                      [&](const tx::ModelName& m) { return m.code == modelCode; });
-    if (found == tx::modelNames.end())
+    if (found == tx::kModelNames.end())
         return std::nullopt;
     return found->name;
 }
 
 std::string modeText(FurnaceMode mode, Language language) {
-    const auto* found = std::find_if(tx::modeNames.begin(), tx::modeNames.end(),
+    const auto* found = std::find_if(tx::kModeNames.begin(), tx::kModeNames.end(),
                                      [&](const tx::ModeName& m) { return m.code == code(mode); });
-    if (found == tx::modeNames.end())
+    if (found == tx::kModeNames.end())
         return std::to_string(code(mode));
     return str(found->name, language);
 }
 
 std::string errorText(std::uint8_t errorNumber, Language language) {
-    if (errorNumber < tx::furnaceErrors.size())
-        return str(tx::furnaceErrors[errorNumber], language);
-    return "#" + std::to_string(errorNumber) + "\n" + str(tx::otherFurnaceError, language);
+    if (errorNumber < tx::kFurnaceErrors.size())
+        return str(tx::kFurnaceErrors[errorNumber], language);
+    return "#" + std::to_string(errorNumber) + "\n" + str(tx::kOtherFurnaceError, language);
 }
 
 std::string unknownModelText(std::uint8_t modelCode, Language language) {
-    return str(tx::unknownModel, language) + std::to_string(modelCode) + ").";
+    return str(tx::kUnknownModel, language) + std::to_string(modelCode) + ").";
 }
 
 std::optional<std::string> furnacePanelText(FurnacePanel shown, const FurnaceStatus& status,
                                             Language language) {
     switch (shown) {
     case FurnacePanel::NoFurnace:
-        return str(tx::noFurnace, language);
+        return str(tx::kNoFurnace, language);
     case FurnacePanel::Model:
         if (const auto name = modelName(status.modelCode))
             return str(*name, language) + firmwareText(status);
-        return str(tx::unknownModelPanel, language);
+        return str(tx::kUnknownModelPanel, language);
     case FurnacePanel::Empty:
         break;
     }

@@ -7,7 +7,7 @@ namespace krn {
 namespace {
 
 std::size_t payloadLength(const LinkFrame& frame) {
-    return std::min<std::size_t>(frame.length, LinkFrame::capacity);
+    return std::min<std::size_t>(frame.length, LinkFrame::kCapacity);
 }
 
 } // namespace
@@ -23,14 +23,14 @@ std::vector<std::uint8_t> encodeFrame(const LinkFrame& frame) {
     const std::size_t length = payloadLength(frame);
     std::vector<std::uint8_t> out;
     out.reserve(5 + 2 * length);
-    out.push_back(frameMarker);
+    out.push_back(kFrameMarker);
     out.push_back(frame.address);
     out.push_back(frame.command);
     out.push_back(static_cast<std::uint8_t>(length));
     for (std::size_t i = 0; i < length; ++i) {
         out.push_back(frame.data[i]);
-        if (frame.data[i] == frameMarker)
-            out.push_back(frameMarker);
+        if (frame.data[i] == kFrameMarker)
+            out.push_back(kFrameMarker);
     }
     LinkFrame counted = frame;
     counted.length = static_cast<std::uint8_t>(length);

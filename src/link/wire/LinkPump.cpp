@@ -61,9 +61,9 @@ void LinkPump::opened() {
     if (m_link.phase() != LinkPhase::Opening)
         return;
     const LinkKind kind = m_transport.kind();
-    logPortLine(" ", texts::link::portOpened);
+    logPortLine(" ", texts::link::kPortOpened);
     if (kind == LinkKind::Com) {
-        m_caption = std::string(m_catalogue.text(texts::link::captionWithPort)) + m_portName;
+        m_caption = std::string(m_catalogue.text(texts::link::kCaptionWithPort)) + m_portName;
         if (m_listener)
             m_listener->linkCaptionChanged(m_caption);
     }
@@ -82,8 +82,8 @@ void LinkPump::failed(const std::string& message) {
     if (m_link.phase() == LinkPhase::Opening) {
         m_link.phases().enterPhase(LinkPhase::Closed, "the port did not open");
         if (m_transport.kind() == LinkKind::Com)
-            logPortLine(m_catalogue.text(texts::link::portErrorPrefix),
-                        texts::link::portCannotOpen);
+            logPortLine(m_catalogue.text(texts::link::kPortErrorPrefix),
+                        texts::link::kPortCannotOpen);
     } else if (isOpen()) {
         m_link.phases().enterPhase(LinkPhase::Broken, "the transport failed");
     }
@@ -98,7 +98,7 @@ void LinkPump::closed() {
     m_link.linkClosed();
     // A link that went away by itself is logged too, and the furnace is shown missing.
     if (m_closeLog == CloseLog::Logged || broken)
-        logPortLine(" ", texts::link::portClosed);
+        logPortLine(" ", texts::link::kPortClosed);
     if (broken)
         m_link.markNoFurnace();
     if (m_listener)
@@ -159,7 +159,7 @@ void LinkPump::waitForHoldEnd() {
 std::string LinkPump::shownPortName() const {
     // A HID link is named "USB" in the log, as the operator knows it.
     return m_transport.kind() == LinkKind::Hid
-               ? std::string(m_catalogue.text(texts::link::usbPortName))
+               ? std::string(m_catalogue.text(texts::link::kUsbPortName))
                : m_portName;
 }
 

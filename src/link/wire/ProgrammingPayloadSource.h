@@ -15,7 +15,7 @@ public:
     virtual ~ProgrammingPayloadSource() = default;
     // Fills `data` for `command` and returns the payload length (at most the slots given).
     virtual std::uint8_t buildPayload(std::uint8_t command,
-                                      std::span<std::uint8_t, LinkFrame::capacity> data) = 0;
+                                      std::span<std::uint8_t, LinkFrame::kCapacity> data) = 0;
     // The reply to command 6, 8, 9, 110, 111 or 112, carrying one byte.
     virtual void acknowledged(std::uint8_t command, std::uint8_t value) = 0;
 };

@@ -10,10 +10,10 @@ namespace krn {
 
 namespace {
 
-constexpr std::uint8_t firstSerialModel = 21;
-constexpr std::uint8_t zoneMask = 0x1F;
-constexpr std::uint8_t standbyLampBit = 0x04;
-constexpr int holdBand = 2;
+constexpr std::uint8_t kFirstSerialModel = 21;
+constexpr std::uint8_t kZoneMask = 0x1F;
+constexpr std::uint8_t kStandbyLampBit = 0x04;
+constexpr int kHoldBand = 2;
 
 std::uint16_t uint16At(const LinkFrame& f, std::size_t offset) {
     return static_cast<std::uint16_t>(f.data[offset] | (f.data[offset + 1] << 8));
@@ -25,9 +25,9 @@ std::uint32_t uint32At(const LinkFrame& f, std::size_t offset) {
 }
 
 bool isHoldZone(std::uint8_t zone, RunKind run) {
-    static constexpr std::array<std::uint8_t, 5> firingHolds{3, 6, 9, 12, 15};
+    static constexpr std::array<std::uint8_t, 5> kFiringHolds{3, 6, 9, 12, 15};
     if (run == RunKind::Firing)
-        return std::find(firingHolds.begin(), firingHolds.end(), zone) != firingHolds.end();
+        return std::find(kFiringHolds.begin(), kFiringHolds.end(), zone) != kFiringHolds.end();
     return run == RunKind::Pressing && (zone == 8 || zone == 9);
 }
 
@@ -41,7 +41,7 @@ void decodeIdentity(const LinkFrame& f, FurnaceStatus& s, ReplyOutcome& out) {
         s.buildMonth = f.data[4];
         s.buildYear = f.data[5];
     }
-    s.serialNumber = f.length >= 10 && s.modelCode >= firstSerialModel ? uint32At(f, 6) : 0;
+    s.serialNumber = f.length >= 10 && s.modelCode >= kFirstSerialModel ? uint32At(f, 6) : 0;
     out.identified = true;
 }
 
@@ -51,7 +51,7 @@ void decodeStatus(const LinkFrame& f, FurnaceStatus& s, RunKind run) {
     s.stateBits = f.data[3];
     s.zoneByte = f.data[4];
     if (s.mode == FurnaceMode::Program)
-        s.zone = static_cast<std::uint8_t>(s.zoneByte & zoneMask);
+        s.zone = static_cast<std::uint8_t>(s.zoneByte & kZoneMask);
     s.displayTemperature = displayedTemperature(s, run);
     s.statusReceived = true;
 }
@@ -70,7 +70,7 @@ void decodeZoneTime(const LinkFrame& f, FurnaceStatus& s, RunKind) {
     s.zoneSetpoint = uint16At(f, 2);
     s.zoneTimeReceived = true;
     if (f.length == 5) {
-        s.standbyLamp = (f.data[4] & standbyLampBit) != 0;
+        s.standbyLamp = (f.data[4] & kStandbyLampBit) != 0;
         s.standbyLampReceived = true;
     }
 }
@@ -107,7 +107,7 @@ struct FieldReply {
     void (*decode)(const LinkFrame&, FurnaceStatus&, RunKind);
 };
 
-constexpr std::array<FieldReply, 14> fieldReplies{{
+constexpr std::array<FieldReply, 14> kFieldReplies{{
     {Command::ReadStatus, {5, 5}, decodeStatus},
     {Command::ReadSupportTemperature,
      {2, 2},
@@ -161,9 +161,9 @@ constexpr std::array<FieldReply, 14> fieldReplies{{
 // Decodes a reply that only stores fields; false when the code or length is not one.
 bool decodeFields(const LinkFrame& f, FurnaceStatus& s, RunKind run) {
     const auto* rule =
-        std::find_if(fieldReplies.begin(), fieldReplies.end(),
+        std::find_if(kFieldReplies.begin(), kFieldReplies.end(),
                      [&](const FieldReply& r) { return code(r.command) == f.command; });
-    if (rule == fieldReplies.end() || !lengthIs(f, {rule->lengths[0], rule->lengths[1]}))
+    if (rule == kFieldReplies.end() || !lengthIs(f, {rule->lengths[0], rule->lengths[1]}))
         return false;
     rule->decode(f, s, run);
     return true;
@@ -177,7 +177,7 @@ std::uint16_t displayedTemperature(const FurnaceStatus& s, RunKind run) {
     const int measured = s.temperature;
     const int setpoint = s.zoneSetpoint;
     return static_cast<std::uint16_t>(
-        std::clamp(measured, std::max(setpoint - holdBand, 0), setpoint + holdBand));
+        std::clamp(measured, std::max(setpoint - kHoldBand, 0), setpoint + kHoldBand));
 }
 
 // The decoding step of `HandleReply`, by the reply's command code.

@@ -61,7 +61,7 @@ enum class Request : std::uint8_t {
     Stop,
 };
 
-inline constexpr std::size_t requestCount = static_cast<std::size_t>(Request::Stop) + 1;
+inline constexpr std::size_t kRequestCount = static_cast<std::size_t>(Request::Stop) + 1;
 
 // How the one-byte argument of a request is found when it is sent.
 enum class ArgumentRule : std::uint8_t {
@@ -78,7 +78,7 @@ struct RequestInfo {
     bool stays; // not cleared when sent: the replies decide when the request ends
 };
 
-inline constexpr std::array<RequestInfo, requestCount> requestTable{{
+inline constexpr std::array<RequestInfo, kRequestCount> kRequestTable{{
     {Command::SendMassNames, 0, ArgumentRule::Fixed, true},
     {Command::SendLayerNames, 0, ArgumentRule::Fixed, true},
     {Command::SendOldBlockA, 0, ArgumentRule::Fixed, false},
@@ -130,7 +130,7 @@ inline constexpr std::array<RequestInfo, requestCount> requestTable{{
 }};
 
 constexpr const RequestInfo& requestInfo(Request request) {
-    return requestTable[static_cast<std::size_t>(request)];
+    return kRequestTable[static_cast<std::size_t>(request)];
 }
 
 } // namespace krn

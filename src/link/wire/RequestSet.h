@@ -34,7 +34,7 @@ private:
     }
 
     std::uint64_t m_bits = 0;
-    std::array<std::uint8_t, requestCount> m_arguments{};
+    std::array<std::uint8_t, kRequestCount> m_arguments{};
 };
 
 } // namespace krn

@@ -9,7 +9,7 @@ namespace krn::sim {
 
 namespace {
 
-constexpr int idleWakeMs = 20; // the physics and the trainer's commands need no finer grain
+constexpr int kIdleWakeMs = 20; // the physics and the trainer's commands need no finer grain
 
 SimDuration simSeconds(double seconds) {
     return std::chrono::duration_cast<SimDuration>(std::chrono::duration<double>(seconds));
@@ -67,10 +67,10 @@ void PtyRunner::closePort() {
 int PtyRunner::pollTimeoutMs() const {
     const auto due = m_sim.nextOutputDue();
     if (!due)
-        return idleWakeMs;
+        return kIdleWakeMs;
     const double simWait = std::chrono::duration<double>(*due - m_sim.now()).count();
     const double realWaitMs = simWait / m_settings.speed * 1000.0;
-    return std::clamp(static_cast<int>(realWaitMs), 0, idleWakeMs);
+    return std::clamp(static_cast<int>(realWaitMs), 0, kIdleWakeMs);
 }
 
 void PtyRunner::waitForInput(bool& portReadable, bool& controlReadable) {

@@ -55,7 +55,7 @@ TEST(TransferBlocksTest, addressedChunksCarryTheirTargetAddress) {
     for (std::size_t i = 0; i < bytes.size(); ++i)
         bytes[i] = static_cast<std::uint8_t>(i);
     block.load(bytes, 5800);
-    std::array<std::uint8_t, LinkFrame::capacity> data{};
+    std::array<std::uint8_t, LinkFrame::kCapacity> data{};
     const std::size_t expectedSizes[] = {20, 20, 5};
     std::uint16_t address = 5800;
     for (std::size_t size : expectedSizes) {
@@ -74,7 +74,7 @@ TEST(TransferBlocksTest, paddedChunksRepeatTheChunkLastSent) {
     PaddedChunks chunks;
     ByteBlock bytes(77, 0xAB);
     chunks.load(bytes);
-    std::array<std::uint8_t, LinkFrame::capacity> data{};
+    std::array<std::uint8_t, LinkFrame::kCapacity> data{};
     EXPECT_EQ(chunks.nextChunk(data), 66);
     EXPECT_EQ(chunks.nextChunk(data), 66);
     EXPECT_EQ(data[10], 0xAB);

@@ -30,7 +30,7 @@ protected:
         std::vector<std::string> lines;
         for (auto line = rig.log.lines().rbegin(); line != rig.log.lines().rend(); ++line)
             if (line->find("рограмм") != std::string::npos)
-                lines.push_back(line->substr(timeOfDayLength));
+                lines.push_back(line->substr(kTimeOfDayLength));
         return lines;
     }
 
@@ -58,7 +58,7 @@ protected:
         }
     }
 
-    static constexpr std::size_t timeOfDayLength = 8; // "hh:mm:ss"
+    static constexpr std::size_t kTimeOfDayLength = 8; // "hh:mm:ss"
 
     test::FurnaceSimRig rig{controllerOfModel(GetParam().model)};
 };

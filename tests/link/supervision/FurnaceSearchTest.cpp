@@ -19,7 +19,7 @@ protected:
     // Runs a whole search, with every port's half-second wait.
     void searchToTheEnd() {
         poll.searchAtStartUp();
-        runFor(FurnaceSearch::probeWait * 8);
+        runFor(FurnaceSearch::kProbeWait * 8);
     }
 
     FakeFurnace controller;
@@ -109,7 +109,7 @@ TEST_F(FurnaceSearchTest, aFurnaceThatNeverIdentifiedIsNotTakenForThePairedOne) 
     ports.serialPorts.clear();
     ports.hidDevices = {{hidDevice("/dev/hidraw0", 0x0483, "KESTOR", "KRN"), &silent}};
     search.SearchFurnacePort();
-    runFor(FurnaceSearch::probeWait * 2);
+    runFor(FurnaceSearch::kProbeWait * 2);
     EXPECT_EQ(ports.openedDevices, Lines{"/dev/hidraw0"});
     EXPECT_FALSE(link.isOpen());
     EXPECT_EQ(logCount(" USB закрыт."), 1);
@@ -130,7 +130,7 @@ TEST_F(FurnaceSearchTest, aSearchThatFindsTheFurnaceClosesTheShowingPortDialog) 
     session.lostLinkWarned = true;
     portDialog.whileOpen = [this] {
         poll.searchAtStartUp();
-        runFor(FurnaceSearch::probeWait * 2);
+        runFor(FurnaceSearch::kProbeWait * 2);
     };
     EXPECT_EQ(manual.ManualSelectPort(), PortDialogResult::Abort);
     EXPECT_EQ(portDialog.aborts, 1);
@@ -195,7 +195,7 @@ TEST_F(FurnaceSearchTest, choosingAPortEndsARunningSearch) {
     portDialog.choice = {PortDialogResult::Ok, "COM3"};
     manual.ManualSelectPort();
     EXPECT_FALSE(search.running());
-    runFor(FurnaceSearch::probeWait * 4);
+    runFor(FurnaceSearch::kProbeWait * 4);
     // the search did not go on to COM2 nor judge COM3 as its own probe
     EXPECT_EQ(ports.openedPorts, (Lines{"COM1", "COM3"}));
     EXPECT_TRUE(link.isOpen());

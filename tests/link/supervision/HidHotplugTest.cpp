@@ -129,7 +129,7 @@ TEST_F(HidHotplugTest, aPairedConsoleKeepsAnArrivedFurnaceOnlyWithItsNumber) {
     controller.serialNumber = 654321;
     hotplug.deviceArrived(hidraw("/dev/hidraw3"));
     EXPECT_TRUE(hotplugTimer.isActive()); // the wait for its serial number
-    runFor(FurnaceSearch::probeWait);
+    runFor(FurnaceSearch::kProbeWait);
     EXPECT_FALSE(link.isOpen());
     EXPECT_EQ(logCount(" USB закрыт."), 1);
 
@@ -137,7 +137,7 @@ TEST_F(HidHotplugTest, aPairedConsoleKeepsAnArrivedFurnaceOnlyWithItsNumber) {
     portDialog.showing = true;
     hotplug.deviceArrived(hidraw("/dev/hidraw3"));
     EXPECT_EQ(portDialog.aborts, 0); // not before the furnace said who it is
-    runFor(FurnaceSearch::probeWait);
+    runFor(FurnaceSearch::kProbeWait);
     EXPECT_TRUE(link.isOpen());
     EXPECT_EQ(portDialog.aborts, 1);
 }

@@ -63,7 +63,7 @@ TEST_F(PollCycleTest, furnaceThatStopsAnsweringIsCountedThenClosedAndSearchedAtT
     EXPECT_EQ(logCount(" Установка порта соединения."), 0);
 
     ticks(1); // the 15th miss: the link is closed and searched for; COM1 stays silent
-    runFor(FurnaceSearch::probeWait);
+    runFor(FurnaceSearch::kProbeWait);
     EXPECT_EQ(logCount(" Установка порта соединения."), 1);
     EXPECT_EQ(ports.openedPorts, (std::vector<std::string>{"COM1", "COM1"}));
     EXPECT_EQ(logCount(" COM1 закрыт."), 1);
@@ -143,7 +143,7 @@ TEST_F(PollCycleTest, ticksWhileASearchRunsAreNotCounted) {
     const std::uint64_t before = poll.completedTicks();
     ticks(1); // the 15th miss starts a search
     EXPECT_EQ(poll.completedTicks(), before);
-    runFor(FurnaceSearch::probeWait);
+    runFor(FurnaceSearch::kProbeWait);
     // the lost link's search ends its tick
     EXPECT_EQ(poll.completedTicks(), before + 1);
 }
@@ -172,7 +172,7 @@ TEST_F(NoPortTest, aStartUpSearchWhosePortsStayedSilentAsksTheOperatorForThePort
     ports.serialPorts.emplace_back("COM3", &silent);
     portDialog.choice = {PortDialogResult::Cancel, {}};
     poll.searchAtStartUp();
-    runFor(FurnaceSearch::probeWait + 10ms);
+    runFor(FurnaceSearch::kProbeWait + 10ms);
     EXPECT_EQ(logCount(" печь не найдена."), 1);
     EXPECT_EQ(portDialog.execs, 1);
     EXPECT_EQ(logCount(" Порт не выбран."), 1);
@@ -187,7 +187,7 @@ TEST_F(NoPortTest, aFurnacePluggedToAPortIsFoundByTheNextSearch) {
     FakeFurnace controller;
     ports.serialPorts.emplace_back("COM7", &controller);
     ticks(12);
-    runFor(FurnaceSearch::probeWait);
+    runFor(FurnaceSearch::kProbeWait);
     EXPECT_TRUE(link.isOpen());
     EXPECT_EQ(logCount(" COM7 успешно открыт."), 1);
     ticks(2);

@@ -27,11 +27,11 @@ protected:
     int logCount(const std::string& text) const {
         int count = 0;
         for (const std::string& line : rig.log.lines())
-            count += line.substr(timeOfDayLength) == text ? 1 : 0;
+            count += line.substr(kTimeOfDayLength) == text ? 1 : 0;
         return count;
     }
 
-    static constexpr std::size_t timeOfDayLength = 8; // "hh:mm:ss"
+    static constexpr std::size_t kTimeOfDayLength = 8; // "hh:mm:ss"
 
     test::FurnaceSimRig rig;
 };
@@ -65,7 +65,7 @@ TEST_F(SupervisionSimulatorTest, anUnpluggedFurnaceIsGivenUpAndFoundAgainWhenPlu
     rig.ticks(2);
     EXPECT_EQ(rig.furnace.linkPhase(), LinkPhase::Lost);
     rig.ticks(14);
-    rig.runFor(FurnaceSearch::probeWait);
+    rig.runFor(FurnaceSearch::kProbeWait);
     EXPECT_FALSE(link().isOpen());
     EXPECT_EQ(rig.furnace.linkPhase(), LinkPhase::Closed);
     EXPECT_EQ(logCount(" Потеряна связь с КРН"), 1);
@@ -74,7 +74,7 @@ TEST_F(SupervisionSimulatorTest, anUnpluggedFurnaceIsGivenUpAndFoundAgainWhenPlu
 
     rig.simulator.replug();
     rig.ticks(17);
-    rig.runFor(FurnaceSearch::probeWait);
+    rig.runFor(FurnaceSearch::kProbeWait);
     EXPECT_TRUE(link().isOpen());
     // lost, closed for the search, a probe of COM1 left unanswered; then the next search
     // finds the furnace
@@ -110,7 +110,7 @@ TEST_F(SupervisionSimulatorTest, aPulledPortBreaksTheLinkWhichIsClosedWithItsLin
 
     rig.ports.plugBack();
     rig.ticks(17);
-    rig.runFor(FurnaceSearch::probeWait);
+    rig.runFor(FurnaceSearch::kProbeWait);
     EXPECT_EQ(rig.furnace.linkPhase(), LinkPhase::Polling);
 }
 
@@ -118,14 +118,14 @@ TEST_F(SupervisionSimulatorTest, everyPhaseChangeIsOneTraceLineNamingBothPhases)
     rig.portDialog.choice = {PortDialogResult::Cancel, {}};
     rig.simulator.unplug();
     rig.ticks(16);
-    rig.runFor(FurnaceSearch::probeWait);
+    rig.runFor(FurnaceSearch::kProbeWait);
     rig.simulator.replug();
     rig.ticks(17);
-    rig.runFor(FurnaceSearch::probeWait);
+    rig.runFor(FurnaceSearch::kProbeWait);
     rig.ports.pull();
     rig.ports.plugBack();
     rig.ticks(17);
-    rig.runFor(FurnaceSearch::probeWait);
+    rig.runFor(FurnaceSearch::kProbeWait);
 
     const std::vector<LinkPhase>& entered = phases();
     ASSERT_EQ(rig.trace.lines.size() + 1, entered.size());

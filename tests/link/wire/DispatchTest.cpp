@@ -232,7 +232,7 @@ TEST_F(DispatchTest, chunkedTransfersStayPendingUntilWithdrawn) {
 TEST_F(DispatchTest, staysOnlyForTheThreeChunkedTransfers) {
     test::FakeProgramming programming;
     link.setProgrammingSource(&programming);
-    for (std::size_t i = 0; i < requestCount; ++i) {
+    for (std::size_t i = 0; i < kRequestCount; ++i) {
         const auto request = static_cast<Request>(i);
         link.raise(request);
         ASSERT_TRUE(sendNext());

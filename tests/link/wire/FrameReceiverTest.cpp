@@ -79,7 +79,7 @@ TEST(FrameReceiver, allFfPayloadOfEightyEightBytesFramesToOneHundredEightyOne) {
     const LinkFrame frame = makeFrame(62, Bytes(88, 0xFF));
     const Bytes wire = encodeFrame(frame);
     EXPECT_EQ(wire.size(), 181u);
-    EXPECT_LE(wire.size(), maxFramedLength);
+    EXPECT_LE(wire.size(), kMaxFramedLength);
     FrameReceiver receiver;
     EXPECT_EQ(feedAll(receiver, wire), 1);
     EXPECT_EQ(payloadOf(receiver.frame()), Bytes(88, 0xFF));

@@ -6,8 +6,8 @@
 namespace krn {
 namespace {
 
-constexpr Language ru = Language::Russian;
-constexpr Language en = Language::English;
+constexpr Language kRu = Language::Russian;
+constexpr Language kEn = Language::English;
 
 struct TextCase {
     unsigned code;
@@ -38,17 +38,17 @@ TEST(FurnaceTables, firstPanelNamesTheModelAndItsFirmware) {
         status.modelCode = static_cast<std::uint8_t>(c.code);
         status.firmwareMajor = 3;
         status.firmwareMinor = 7;
-        EXPECT_EQ(furnacePanelText(FurnacePanel::Model, status, ru), c.russian);
-        EXPECT_EQ(furnacePanelText(FurnacePanel::Model, status, en), c.english);
+        EXPECT_EQ(furnacePanelText(FurnacePanel::Model, status, kRu), c.russian);
+        EXPECT_EQ(furnacePanelText(FurnacePanel::Model, status, kEn), c.english);
         EXPECT_EQ(modelName(status.modelCode).has_value(), c.russian != "Unknown") << c.code;
     }
 }
 
 TEST(FurnaceTables, firstPanelBeforeAnyReplyAndWithoutFurnace) {
     const FurnaceStatus status;
-    EXPECT_FALSE(furnacePanelText(FurnacePanel::Empty, status, ru));
-    EXPECT_EQ(furnacePanelText(FurnacePanel::NoFurnace, status, ru), "Нет печи");
-    EXPECT_EQ(furnacePanelText(FurnacePanel::NoFurnace, status, en), "No furnace");
+    EXPECT_FALSE(furnacePanelText(FurnacePanel::Empty, status, kRu));
+    EXPECT_EQ(furnacePanelText(FurnacePanel::NoFurnace, status, kRu), "Нет печи");
+    EXPECT_EQ(furnacePanelText(FurnacePanel::NoFurnace, status, kEn), "No furnace");
 }
 
 TEST(FurnaceTables, firmwareMinorHasTwoDigitsAtLeast) {
@@ -56,9 +56,9 @@ TEST(FurnaceTables, firmwareMinorHasTwoDigitsAtLeast) {
     status.modelCode = 23;
     status.firmwareMajor = 10;
     status.firmwareMinor = 123;
-    EXPECT_EQ(furnacePanelText(FurnacePanel::Model, status, en), "KRN 2.0 STUDIO v: 10.123");
+    EXPECT_EQ(furnacePanelText(FurnacePanel::Model, status, kEn), "KRN 2.0 STUDIO v: 10.123");
     status.firmwareMinor = 0;
-    EXPECT_EQ(furnacePanelText(FurnacePanel::Model, status, en), "KRN 2.0 STUDIO v: 10.00");
+    EXPECT_EQ(furnacePanelText(FurnacePanel::Model, status, kEn), "KRN 2.0 STUDIO v: 10.00");
 }
 
 TEST(FurnaceTables, modeTextsInBothLanguages) {
@@ -80,8 +80,8 @@ TEST(FurnaceTables, modeTextsInBothLanguages) {
     };
     for (const TextCase& c : cases) {
         const auto mode = static_cast<FurnaceMode>(c.code);
-        EXPECT_EQ(modeText(mode, ru), c.russian);
-        EXPECT_EQ(modeText(mode, en), c.english);
+        EXPECT_EQ(modeText(mode, kRu), c.russian);
+        EXPECT_EQ(modeText(mode, kEn), c.english);
     }
 }
 
@@ -101,7 +101,7 @@ TEST(FurnaceTables, everyNamedModeHasItsName) {
         FurnaceMode::HeaterFiring,
     };
     for (const FurnaceMode mode : modes)
-        EXPECT_NE(modeText(mode, en), std::to_string(code(mode))) << int{code(mode)};
+        EXPECT_NE(modeText(mode, kEn), std::to_string(code(mode))) << int{code(mode)};
 }
 
 TEST(FurnaceTables, errorTextsCarryTheirNumberLine) {
@@ -118,14 +118,14 @@ TEST(FurnaceTables, errorTextsCarryTheirNumberLine) {
     };
     for (const TextCase& c : cases) {
         const auto number = static_cast<std::uint8_t>(c.code);
-        EXPECT_EQ(errorText(number, ru), c.russian);
-        EXPECT_EQ(errorText(number, en), c.english);
+        EXPECT_EQ(errorText(number, kRu), c.russian);
+        EXPECT_EQ(errorText(number, kEn), c.english);
     }
 }
 
 TEST(FurnaceTables, unknownModelText) {
-    EXPECT_EQ(unknownModelText(19, ru), "Неизвестный тип печи (id=19).");
-    EXPECT_EQ(unknownModelText(0, en), "Unknown furnace model (id=0).");
+    EXPECT_EQ(unknownModelText(19, kRu), "Неизвестный тип печи (id=19).");
+    EXPECT_EQ(unknownModelText(0, kEn), "Unknown furnace model (id=0).");
 }
 
 } // namespace

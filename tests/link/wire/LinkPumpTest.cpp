@@ -66,9 +66,9 @@ struct PumpRig {
         ASSERT_EQ(transport.commands, (Bytes{51, 1}));
     }
     // The newest line without its time of day.
-    std::string lastLine() const { return log.lines().front().substr(timeOfDayLength); }
+    std::string lastLine() const { return log.lines().front().substr(kTimeOfDayLength); }
 
-    static constexpr std::size_t timeOfDayLength = 8; // "hh:mm:ss"
+    static constexpr std::size_t kTimeOfDayLength = 8; // "hh:mm:ss"
 
     test::FakeClock clock{{2024, 5, 6, 12, 34, 56, 0}};
     MessageCatalogue catalogue;

@@ -16,7 +16,7 @@ namespace krn::test {
 class FakeProgramming final : public ProgrammingPayloadSource {
 public:
     std::uint8_t buildPayload(std::uint8_t command,
-                              std::span<std::uint8_t, LinkFrame::capacity> data) override {
+                              std::span<std::uint8_t, LinkFrame::kCapacity> data) override {
         for (std::size_t i = 0; i < payloadLength; ++i)
             data[i] = static_cast<std::uint8_t>(command + i);
         return payloadLength;
