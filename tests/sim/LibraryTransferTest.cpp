@@ -172,7 +172,7 @@ TEST(OldTransfer, aWriteOutsideTheMemoryIsRefused) {
     EXPECT_EQ(harness.ask(command::kOldMassBlock, {0x00}), Bytes{LibraryStore::kOldRefusal});
 }
 
-TEST(NewTransfer, kFourMassesGoInTwoChunksAndEachMassGetsItsLayerBlock) {
+TEST(NewTransfer, fourMassesGoInTwoChunksAndEachMassGetsItsLayerBlock) {
     SimHarness harness;
     EXPECT_EQ(sendNewNames(harness, kFourMasses), (std::vector<std::uint8_t>{0, 1, 1, 1, 1, 1, 1}));
     const LayerRecord record = firingRecord(34, 777);
