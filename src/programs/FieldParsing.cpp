@@ -105,11 +105,17 @@ KeyAction filterPressingKey(char32_t key) {
     return key == kKeyEnter ? KeyAction::RunExitTest : KeyAction::Drop;
 }
 
+std::optional<FieldTestFailure> testFieldText(bool pressing, std::size_t param,
+                                              std::string_view text) {
+    if (pressing)
+        return testField(parsePressingField(text), param, kPressingFields.at(param));
+    return testField(parseFiringField(text, param), param, kFiringFields.at(param));
+}
+
 std::optional<FieldTestFailure>
 testFiringFields(const std::array<std::string, kFiringFieldCount>& texts) {
     for (std::size_t param = 0; param < kFiringFieldCount; ++param) {
-        const ParsedField field = parseFiringField(texts[param], param);
-        if (auto failure = testField(field, param, kFiringFields[param]))
+        if (auto failure = testFieldText(false, param, texts[param]))
             return failure;
     }
     return std::nullopt;
@@ -118,8 +124,7 @@ testFiringFields(const std::array<std::string, kFiringFieldCount>& texts) {
 std::optional<FieldTestFailure>
 testPressingFields(const std::array<std::string, kPressingFieldCount>& texts) {
     for (std::size_t param = 0; param < kPressingFieldCount; ++param) {
-        const ParsedField field = parsePressingField(texts[param]);
-        if (auto failure = testField(field, param, kPressingFields[param]))
+        if (auto failure = testFieldText(true, param, texts[param]))
             return failure;
     }
     return std::nullopt;

@@ -60,6 +60,9 @@ struct FieldTestFailure {
     bool operator==(const FieldTestFailure&) const = default;
 };
 
+// The range test of one field's text.
+std::optional<FieldTestFailure> testFieldText(bool pressing, std::size_t param,
+                                              std::string_view text);
 std::optional<FieldTestFailure>
 testFiringFields(const std::array<std::string, kFiringFieldCount>& texts);
 std::optional<FieldTestFailure>

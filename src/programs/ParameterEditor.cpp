@@ -2,6 +2,8 @@
 
 #include "core/texts/ProgramTexts.h"
 
+#include <algorithm>
+
 namespace krn {
 
 namespace t = texts::programs;
@@ -30,17 +32,19 @@ std::string ParameterEditor::pressingTotalTime() const {
     return formatMinSec(q[3] * 60u + q[4] + q[5] * 60u + q[6]);
 }
 
+std::string ParameterEditor::fieldText(std::size_t param) const {
+    const ProgParam& layer = m_model.currentLayer();
+    const std::uint16_t value = layer.values.at(param);
+    return layer.isPressing() ? std::to_string(value) : firingFieldText(value, param, layer.flags);
+}
+
 ParameterView ParameterEditor::view() const {
     ParameterView view;
     const ProgParam& layer = m_model.currentLayer();
     view.pressing = layer.isPressing();
     const std::size_t count = view.pressing ? kPressingFieldCount : kFiringFieldCount;
-    for (std::size_t param = 0; param < count; ++param) {
-        const std::uint16_t value = layer.values[param];
-        view.fields.push_back(
-            {view.pressing ? std::to_string(value) : firingFieldText(value, param, layer.flags),
-             factoryMark(param)});
-    }
+    for (std::size_t param = 0; param < count; ++param)
+        view.fields.push_back({fieldText(param), factoryMark(param)});
     view.firingHoldUnit = m_catalogue.str(t::kUnitMinSec);
     view.vacuumUnit = vacuumUnit(layer.flags);
     if (view.pressing)
@@ -54,7 +58,7 @@ void ParameterEditor::readFiringField(std::size_t param, std::string_view text,
     const ParsedField field = parseFiringField(text, param);
     if (field.status == FieldStatus::BadTimeFormat)
         change.badTimeFields.push_back(param);
-    if (field.status != FieldStatus::Ok)
+    if (field.status != FieldStatus::Ok || !kFiringFields[param].contains(field.value))
         return; // the value stays as it was
     layer.values[param] = field.stored();
     if (text.empty())
@@ -91,13 +95,51 @@ PressingChange ParameterEditor::Edit21Change(std::size_t param, std::string_view
     change.applied = true;
     m_model.setProgramModified(true);
     const ParsedField field = parsePressingField(text);
-    if (field.status == FieldStatus::Ok)
+    if (field.status == FieldStatus::Ok && kPressingFields[param].contains(field.value))
         m_model.currentLayer().values[param] = field.stored();
     m_log(m_messages.changeLine(true, m_model.selectedMassName(), m_model.selectedLayerName(),
                                 param, text));
     change.factoryMark = factoryMark(param);
     change.pressingTotalTime = pressingTotalTime();
     return change;
+}
+
+std::optional<FieldTestFailure>
+ParameterEditor::unstoredField(std::span<const std::string> texts) const {
+    if (!m_model.layerSelected())
+        return std::nullopt;
+    const bool pressing = m_model.currentLayer().isPressing();
+    const std::size_t count =
+        std::min(texts.size(), pressing ? kPressingFieldCount : kFiringFieldCount);
+    for (std::size_t param = 0; param < count; ++param) {
+        auto failure = testFieldText(pressing, param, texts[param]);
+        if (failure && texts[param] != fieldText(param))
+            return failure;
+    }
+    return std::nullopt;
+}
+
+std::optional<FieldMemo> ParameterEditor::memo(bool pressing, std::size_t param) const {
+    if (!m_model.layerSelected() || m_model.currentLayer().isPressing() != pressing ||
+        param >= (pressing ? kPressingFieldCount : kFiringFieldCount))
+        return std::nullopt;
+    const ProgParam& layer = m_model.currentLayer();
+    return FieldMemo{pressing, param, layer.values[param], layer.flags, fieldText(param)};
+}
+
+void ParameterEditor::restore(const FieldMemo& memo) {
+    if (!m_model.layerSelected() || m_model.currentLayer().isPressing() != memo.pressing)
+        return;
+    ProgParam& layer = m_model.currentLayer();
+    const bool restoresFlags = !memo.pressing && memo.param == kVacuumOffParam;
+    if (layer.values.at(memo.param) == memo.value && (!restoresFlags || layer.flags == memo.flags))
+        return;
+    layer.values[memo.param] = memo.value;
+    if (restoresFlags)
+        layer.flags = memo.flags;
+    m_model.setProgramModified(true);
+    m_log(m_messages.changeLine(memo.pressing, m_model.selectedMassName(),
+                                m_model.selectedLayerName(), memo.param, memo.text));
 }
 
 } // namespace krn

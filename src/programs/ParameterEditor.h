@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,15 @@ struct PressingChange {
     std::string pressingTotalTime;
 };
 
+// A field's value and text as they were when the operator tapped it, to be put back on Esc.
+struct FieldMemo {
+    bool pressing = false;
+    std::size_t param = 0;
+    std::uint16_t value = 0;
+    std::uint8_t flags = 0; // the vacuum switch-off's time flag goes back with its value
+    std::string text;
+};
+
 // The parameter fields of both consoles: turning their texts into the current layer's values,
 // the change log lines, the factory marks and the range test on leaving a field.
 class ParameterEditor {
@@ -60,10 +70,12 @@ public:
     ParameterView view() const;
 
     // Any firing field changed (`Edit1Change`): logs the change of `changedParam` and re-reads
-    // all twenty texts into the current layer.
+    // all twenty texts into the current layer. A text outside its field's range is not stored:
+    // the layer keeps its value until the operator types one it may hold.
     FiringChange Edit1Change(std::size_t changedParam,
                              const std::array<std::string, kFiringFieldCount>& texts);
-    // A pressing field changed (`Edit21Change`): only that value is stored.
+    // A pressing field changed (`Edit21Change`): only that value is stored, and only when it is
+    // inside the field's range.
     PressingChange Edit21Change(std::size_t param, std::string_view text);
 
     // The range test on leaving a field (`Edit1Exit`, `Edit21Exit`): the first failing field,
@@ -77,6 +89,17 @@ public:
         return testPressingFields(texts);
     }
 
+    // The first field of the shown page whose text the layer does not hold because it fails the
+    // range test; the layer may not be left while there is one. A value a file brought in out of
+    // range, shown as it is, does not count: nothing stored by others is refused.
+    std::optional<FieldTestFailure> unstoredField(std::span<const std::string> texts) const;
+
+    // The tapped field of the current layer as it is now; nothing when no layer is selected.
+    std::optional<FieldMemo> memo(bool pressing, std::size_t param) const;
+    // Esc: the field's value (and the time flag with the vacuum switch-off) as the memo holds it,
+    // logged as a change when it differs.
+    void restore(const FieldMemo& memo);
+
 private:
     ProgramModel& m_model;
     const MessageCatalogue& m_catalogue;
@@ -84,6 +107,7 @@ private:
     LogSink m_log;
 
     std::string factoryMark(std::size_t param) const;
+    std::string fieldText(std::size_t param) const;
     std::string vacuumUnit(std::uint8_t flags) const;
     std::string pressingTotalTime() const;
     void readFiringField(std::size_t param, std::string_view text, FiringChange& change);

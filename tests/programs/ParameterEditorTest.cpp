@@ -156,5 +156,74 @@ TEST_F(ParameterEditorTest, changedLayerIsMarkedInTheLayerList) {
     EXPECT_EQ(editor.view().fields[10].factoryMark, "Parameter changed\nFactory setting 930");
 }
 
+// Values outside a field's range never reach the layer, however they were typed; the page
+// keeps showing them so the operator can correct them.
+TEST_F(ParameterEditorTest, outOfRangeTextsAreNotStored) {
+    struct Case {
+        bool pressing;
+        std::size_t param;
+        const char* text;
+    };
+    const Case cases[] = {
+        {false, 0, "99650"}, // would wrap to 34114
+        {false, 0, "65536"}, // would wrap to 0
+        {false, 0, "701"},   {false, 0, ""},  {false, 11, "0"},   {false, 12, "60:01"},
+        {true, 0, "99650"},  {true, 3, "60"}, {true, 1, "65556"}, {true, 2, ""},
+    };
+    for (const Case& c : cases) {
+        model.lbLayersClick(c.pressing ? 1 : 0);
+        const std::uint16_t before = model.currentLayer().values.at(c.param);
+        if (c.pressing)
+            editor.Edit21Change(c.param, c.text);
+        else
+            type(c.param, c.text);
+        EXPECT_EQ(model.currentLayer().values.at(c.param), before) << c.param << " " << c.text;
+        EXPECT_EQ(log.back().substr(log.back().rfind('=') + 1), *c.text ? c.text : "0");
+    }
+}
+
+TEST_F(ParameterEditorTest, unstoredFieldNamesTheFirstTypedFieldOutOfRange) {
+    model.lbLayersClick(0);
+    auto texts = shownTexts();
+    EXPECT_EQ(editor.unstoredField(texts), std::nullopt);
+    texts[4] = "1300";
+    texts[9] = "99650";
+    editor.Edit1Change(9, texts);
+    EXPECT_EQ(editor.unstoredField(texts), (FieldTestFailure{4, false}));
+    texts[12] = "1:75";
+    texts[4] = "500";
+    editor.Edit1Change(4, texts);
+    EXPECT_EQ(editor.unstoredField(texts), (FieldTestFailure{9, false}));
+    texts[9] = "5";
+    EXPECT_EQ(editor.unstoredField(texts), (FieldTestFailure{12, true}));
+}
+
+TEST_F(ParameterEditorTest, valueLoadedOutOfRangeDoesNotHoldTheOperatorOnTheLayer) {
+    model.lbLayersClick(0);
+    model.currentLayer().values[0] = 900; // as a file may bring it
+    const auto texts = shownTexts();
+    EXPECT_EQ(texts[0], "900");
+    EXPECT_EQ(editor.unstoredField(texts), std::nullopt);
+    EXPECT_EQ(ParameterEditor::Edit1Exit(texts), (FieldTestFailure{0, false}));
+}
+
+TEST_F(ParameterEditorTest, restorePutsBackTheTappedValueAndItsUnit) {
+    model.lbLayersClick(0);
+    const auto tapped = editor.memo(false, 19);
+    ASSERT_TRUE(tapped.has_value());
+    EXPECT_EQ(tapped->text, "929");
+    type(19, "1:30");
+    ASSERT_EQ(model.currentLayer().flags, 1);
+    editor.restore(*tapped);
+    EXPECT_EQ(model.currentLayer().values[19], 929);
+    EXPECT_EQ(model.currentLayer().flags, 0);
+    EXPECT_EQ(log.back(), " Изменение пар-ра: Обжиг->Дентин->Дентин 1->Вакуум->Выключение=929");
+
+    const std::size_t lines = log.size();
+    editor.restore(*tapped); // nothing changed since: nothing to log
+    EXPECT_EQ(log.size(), lines);
+    EXPECT_FALSE(editor.memo(true, 0).has_value()); // not the shown layer's kind
+}
+
 } // namespace
 } // namespace krn
