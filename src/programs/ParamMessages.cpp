@@ -22,6 +22,10 @@ std::string ParamMessages::description(bool pressing, std::size_t param) const {
     return m_catalogue.str(descriptionPair(pressing, param));
 }
 
+std::string ParamMessages::range(bool pressing, std::size_t param) const {
+    return m_catalogue.str(rangePair(pressing, param));
+}
+
 std::string ParamMessages::hint(bool pressing, std::size_t param) const {
     return m_catalogue.str(descriptionPair(pressing, param)) +
            m_catalogue.str(rangePair(pressing, param));

@@ -17,6 +17,8 @@ public:
 
     // What the parameter is, e.g. "Т(°C) heating ".
     std::string description(bool pressing, std::size_t param) const;
+    // The range text, e.g. "20 <Т< 700\nТ< Тсушка".
+    std::string range(bool pressing, std::size_t param) const;
     // The field hint: description followed by the range text.
     std::string hint(bool pressing, std::size_t param) const;
     // Body of the "Parameter error" box of a failed whole-layer check.

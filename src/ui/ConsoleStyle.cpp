@@ -42,7 +42,7 @@ QToolButton { border: 1px solid transparent; border-radius: 8px; padding: 3px 6p
 QToolButton:hover { background: #e6f3fc; border-color: #bcd6ea; }
 QToolButton:pressed, QToolButton:checked { background: #cfe5f6; border-color: #9cc3de; }
 QToolButton:disabled { color: #9aabb8; }
-QToolButton#languageButton { min-width: 36px; min-height: 30px; padding: 2px 10px;
+QToolButton#languageButton { min-width: 40px; min-height: 40px; padding: 0 10px;
                              border: 1px solid #bcd3e4; background: #f4f9fd; font-weight: 600; }
 QToolButton#languageButton:checked { background: #1f6fb2; border-color: #1a5e98; color: #ffffff; }
 QPushButton { min-height: 44px; padding: 0 20px; border-radius: 8px; border: 1px solid #9fc2dc;
@@ -54,17 +54,18 @@ QPushButton[accent="true"] { background: #1f6fb2; border-color: #1a5e98; color: 
 QPushButton[accent="true"]:hover { background: #2579c0; }
 QPushButton[accent="true"]:pressed { background: #195b93; }
 QGroupBox { border: 1px solid rgba(27, 42, 56, 0.22); border-radius: 8px; margin-top: 12px;
-            padding: 12px 8px 6px 8px; font-weight: 600; }
+            padding: 12px 6px 6px 6px; font-weight: 600; }
 QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 10px;
                    padding: 1px 6px; background: #ffffff; border: 1px solid rgba(27, 42, 56, 0.22);
                    border-radius: 5px; }
 QGroupBox QLabel { font-weight: normal; }
-QLineEdit { min-height: 32px; border: 1px solid #a9c4d8; border-radius: 6px; padding: 0 8px;
+QLineEdit { min-height: 38px; border: 1px solid #a9c4d8; border-radius: 6px; padding: 0 8px;
             background: #ffffff; selection-background-color: #1f6fb2; }
 QLineEdit:focus { border: 2px solid #1f6fb2; padding: 0 7px; }
 QLineEdit:disabled { background: rgba(255, 255, 255, 0.55); color: #7d8e9b; border-color: #c3d3df; }
+QLineEdit[outOfRange="true"] { background: #ffe1dc; border: 2px solid #c62828; padding: 0 7px; }
 QListWidget { background: #ffffff; border: 1px solid #b9d0e0; border-radius: 8px; padding: 4px; }
-QListWidget::item { min-height: 38px; padding: 0 8px; border-radius: 6px; }
+QListWidget::item { min-height: 40px; padding: 0 8px; border-radius: 6px; }
 QListWidget::item:selected { background: #1f6fb2; color: #ffffff; }
 QPlainTextEdit { background: #ffffff; border: 1px solid #b9d0e0; border-radius: 8px; padding: 4px;
                  selection-background-color: #1f6fb2; }
@@ -84,14 +85,18 @@ QLabel[role="panelTitle"] { font-weight: 700; color: #24557a; padding: 2px 0; }
 QFrame#welcomeCard QPushButton { min-height: 54px; font-size: 12pt; }
 QLabel[role="note"] { color: #5b6f80; }
 QLabel[role="unit"] { color: #41586b; }
-QCheckBox { spacing: 10px; min-height: 36px; }
-QCheckBox::indicator { width: 24px; height: 24px; }
+QCheckBox { spacing: 10px; min-height: 40px; }
+QCheckBox::indicator { width: 28px; height: 28px; }
 QStatusBar { background: #ffffff; border-top: 1px solid #c6dbea; }
 QStatusBar::item { border: none; border-right: 1px solid #d3e2ed; }
 QStatusBar QLabel { padding: 4px 12px; color: #24394b; }
 QToolTip { background: #fffdf0; color: #1b2a38; border: 1px solid #d8cf9d; padding: 6px; }
-QScrollBar:vertical { background: transparent; width: 14px; margin: 2px; }
-QScrollBar::handle:vertical { background: #bcd3e4; border-radius: 5px; min-height: 40px; }
+QScrollBar:vertical { background: #f1f6fa; width: 40px; margin: 0; border-radius: 6px; }
+QScrollBar::handle:vertical { background: #bcd3e4; border-radius: 6px; min-height: 40px; }
+QScrollBar:horizontal { background: #f1f6fa; height: 40px; margin: 0; border-radius: 6px; }
+QScrollBar::handle:horizontal { background: #bcd3e4; border-radius: 6px; min-width: 40px; }
+QScrollArea#ParameterScroll { background: transparent; border: none; }
+QWidget#ParameterScrollContent { background: transparent; }
 QScrollBar::add-line, QScrollBar::sub-line { height: 0; width: 0; }
 )");
 }

@@ -70,6 +70,9 @@ void FurnaceControls::connectControls() {
     on(m_controls.sbChamberClose, &FurnaceControls::sbChamberCloseClick);
     on(m_controls.sbMnlHeat, &FurnaceControls::sbTemperatureClick);
     on(m_controls.sbMnlPump, &FurnaceControls::sbPressureClick);
+    // A tap asks the furnace; the buttons show what it reports, never their own toggle.
+    on(m_controls.sbMnlHeat, &FurnaceControls::showHeaterAndPump);
+    on(m_controls.sbMnlPump, &FurnaceControls::showHeaterAndPump);
     on(m_controls.sbRst, &FurnaceControls::sbRstClick);
     connect(m_btnSend, &QPushButton::clicked, this, [this] { m_controls.click(); });
     connect(m_btnSend, &QPushButton::clicked, this, &FurnaceControls::btnSendClick);
@@ -100,6 +103,8 @@ void FurnaceControls::sbRstClick() {
 }
 
 void FurnaceControls::btnSendClick() {
+    if (m_controls.mayLeaveLayer && !m_controls.mayLeaveLayer())
+        return;
     m_furnace.btnSendClick();
 }
 
@@ -138,6 +143,7 @@ void FurnaceControls::refreshFurnaceViews() {
         m_lblChamber->setText(chamber ? qtext(*chamber) : QString());
     }
     m_lblPacketErr->setText(qtext(m_view.packetErrorText()));
+    showHeaterAndPump();
     showSendEnabled();
     showPortList();
 }
@@ -163,6 +169,12 @@ void FurnaceControls::showStatusPanels() {
     line.setPanelText(2, zone ? qtext(*zone) : QString());
     const auto zoneTime = zoneTimePanel(status);
     line.setPanelText(3, zoneTime ? qtext(*zoneTime) : QString());
+}
+
+void FurnaceControls::showHeaterAndPump() {
+    const FurnaceStatus& status = m_view.status();
+    m_controls.sbMnlHeat->setChecked(status.statusReceived && status.heaterOn());
+    m_controls.sbMnlPump->setChecked(status.statusReceived && status.pumpOn());
 }
 
 void FurnaceControls::showSendEnabled() {

@@ -38,6 +38,8 @@ public:
         QAction* mmPort;
         StatusLine* statusLine;
         std::function<void()> click; // the console's click, before the send button acts
+        // Whether the edited layer may be left for sending the library to the furnace.
+        std::function<bool()> mayLeaveLayer;
     };
 
     FurnaceControls(const MessageCatalogue& catalogue, MessageLog& log, FurnaceActions& furnace,
@@ -69,6 +71,7 @@ private:
     void connectControls();
     void showStatusPanels();
     void showSendEnabled();
+    void showHeaterAndPump();
     void showPortList();
 
     const MessageCatalogue& m_catalogue;

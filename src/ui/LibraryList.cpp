@@ -11,9 +11,8 @@ namespace krn {
 
 namespace {
 
-constexpr int kRowHeight = 38;
+constexpr int kRowHeight = 40; // a touch target
 constexpr int kTextIndent = 10;
-constexpr int kMarkerGap = 1; // each marker is followed by one pixel
 constexpr std::uint32_t kUnfocusedBgr = 0xFFF7EA;
 const QColor selectionFill(0xd3, 0xe7, 0xf7);
 const QColor selectionAccent(0x1f, 0x6f, 0xb2);
@@ -31,7 +30,7 @@ int drawMarker(QPainter& painter, int x, const QRect& row, const QString& letter
     painter.setPen(ink);
     const QRect box(x, row.top(), row.width(), row.height());
     painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, letter);
-    return x + painter.fontMetrics().horizontalAdvance(letter) + kMarkerGap;
+    return x + painter.fontMetrics().horizontalAdvance(letter) + LibraryList::kMarkerGap;
 }
 
 } // namespace

@@ -13,6 +13,8 @@ class LibraryList : public QListWidget {
 public:
     // The layer list's item data (row number and marker flags) is kept under this role.
     static constexpr int kItemDataRole = Qt::UserRole;
+    // Each marker letter is followed by one pixel.
+    static constexpr int kMarkerGap = 1;
 
     explicit LibraryList(QWidget* parent = nullptr);
 

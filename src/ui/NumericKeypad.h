@@ -4,6 +4,7 @@
 
 #include <QFrame>
 
+class QLabel;
 class QPushButton;
 
 namespace krn {
@@ -19,14 +20,16 @@ public:
     explicit NumericKeypad(const MessageCatalogue& catalogue, QWidget* parent = nullptr);
 
     // Types into the field and comes up beside it (beside its group box when there is room),
-    // inside the window.
-    void showFor(QWidget* field, bool timeField);
+    // inside the window, with the field's description and range above the keys.
+    void showFor(QWidget* field, bool timeField, const QString& range);
     QWidget* target() const { return m_target; }
+    QString rangeText() const;
     void relabel();
 
 private:
     void placeBeside(const QWidget& field);
 
+    QLabel* m_range = nullptr;
     OnScreenKeyboard* m_keys = nullptr;
     QPushButton* m_colon = nullptr;
     QWidget* m_target = nullptr;

@@ -5,8 +5,10 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
 #include <QToolButton>
 #include <QToolTip>
+#include <algorithm>
 
 namespace krn {
 
@@ -14,6 +16,9 @@ namespace {
 
 constexpr int kMarkSize = 18;
 constexpr int kMarkInset = 4;
+// The style's text padding and focus border on both sides, and some air.
+constexpr int kTextChrome = 2 * 9 + 2;
+constexpr int kTouchHeight = 40;
 
 // The factory mark: a small blue badge with an "i", as the layer list marks changed layers.
 QIcon factoryMarkIcon() {
@@ -76,6 +81,29 @@ void ParameterField::setFactoryMark(const QString& hint) {
 
 QString ParameterField::factoryMark() const {
     return m_factoryMark->isHidden() ? QString() : m_factoryMark->toolTip();
+}
+
+void ParameterField::setOutOfRange(bool outOfRange) {
+    if (this->outOfRange() == outOfRange)
+        return;
+    setProperty("outOfRange", outOfRange);
+    style()->unpolish(this);
+    style()->polish(this);
+}
+
+bool ParameterField::outOfRange() const {
+    return property("outOfRange").toBool();
+}
+
+// Five digits stay whole beside the factory mark; the field is a touch target.
+QSize ParameterField::sizeHint() const {
+    const int digits = fontMetrics().horizontalAdvance(QStringLiteral("00000"));
+    return {digits + kMarkInset + kMarkSize + kTextChrome,
+            std::max(kTouchHeight, QLineEdit::sizeHint().height())};
+}
+
+QSize ParameterField::minimumSizeHint() const {
+    return sizeHint();
 }
 
 void ParameterField::resizeEvent(QResizeEvent* event) {

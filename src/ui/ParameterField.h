@@ -25,6 +25,17 @@ public:
     void setFactoryMark(const QString& hint);
     QString factoryMark() const;
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    // What the keypad shows above its keys: the field's description and its range.
+    void setKeypadNote(const QString& note) { m_keypadNote = note; }
+    const QString& keypadNote() const { return m_keypadNote; }
+
+    // The error colour of a text outside the field's range.
+    void setOutOfRange(bool outOfRange);
+    bool outOfRange() const;
+
 signals:
     void touched();      // Edit1Click / Edit21Click: the numeric keypad comes up
     void enterPressed(); // Enter runs the range test
@@ -43,6 +54,7 @@ private:
     std::size_t m_parameter;
     bool m_pressing;
     QToolButton* m_factoryMark = nullptr;
+    QString m_keypadNote;
 };
 
 } // namespace krn

@@ -2,11 +2,13 @@
 
 #include "core/texts/ConsoleWindowTexts.h"
 #include "core/texts/ProgramTexts.h"
+#include "programs/FieldParsing.h"
 #include "programs/ParamMessages.h"
 #include "ui/ConsoleStyle.h"
 #include "ui/NumericKeypad.h"
 #include "ui/ParameterField.h"
 #include "ui/QtText.h"
+#include "ui/StageFlow.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -179,8 +181,6 @@ const ParameterStage pressingStages[] = {
 
 namespace {
 
-// Five characters with the factory mark beside them.
-constexpr int kFieldWidth = 72;
 // A stage title's chip: its indent, padding and border, and some air after it.
 constexpr int kTitleChrome = 28;
 
@@ -221,22 +221,12 @@ ParameterPages::ParameterPages(const MessageCatalogue& catalogue, QWidget* paren
 }
 
 template <std::size_t count>
-QWidget* ParameterPages::buildPage(const char* name, const ParameterStage (&stages)[count],
-                                   bool pressing, int columns) {
-    auto* page = new QWidget(m_pages);
+StageFlow* ParameterPages::buildPage(const char* name, const ParameterStage (&stages)[count],
+                                     bool pressing, int columns) {
+    auto* page = new StageFlow(columns, m_pages);
     page->setObjectName(name);
-    auto* grid = new QGridLayout(page);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(6);
-    int index = 0;
-    for (const ParameterStage& stage : stages) {
-        grid->addWidget(buildStage(stage, pressing, page), index / columns, index % columns);
-        ++index;
-    }
-    for (int c = 0; c < columns; ++c)
-        grid->setColumnStretch(c, 1);
-    grid->setRowStretch((index + columns - 1) / columns, 1);
+    for (const ParameterStage& stage : stages)
+        page->addStage(buildStage(stage, pressing, page->content()));
     m_pages->addWidget(page);
     return page;
 }
@@ -252,8 +242,8 @@ QGroupBox* ParameterPages::buildStage(const ParameterStage& stage, bool pressing
             QStringLiteral("QGroupBox#%1 { background-color: %2; }").arg(stage.box, colour.name()));
     }
     auto* grid = new QGridLayout(box);
-    grid->setContentsMargins(2, 4, 2, 2); // the box's own padding frames the rows
-    grid->setHorizontalSpacing(4);
+    grid->setContentsMargins(0, 4, 0, 2); // the box's own padding frames the rows
+    grid->setHorizontalSpacing(3);
     grid->setVerticalSpacing(5);
     int row = 0;
     for (const ParameterRow& line : stage.rows) {
@@ -281,7 +271,7 @@ void ParameterPages::addCell(const ParameterCell& cell, bool pressing, QGridLayo
                              int column, QWidget* parent) {
     const auto parameter = static_cast<std::size_t>(cell.field);
     auto* field = new ParameterField(parameter, pressing, parent);
-    field->setFixedWidth(kFieldWidth);
+    field->setFixedSize(field->sizeHint());
     (pressing ? m_pressing.at(parameter) : m_firing.at(parameter)) = field;
     connectField(field);
     grid->addWidget(field, row, column);
@@ -300,9 +290,33 @@ void ParameterPages::connectField(ParameterField* field) {
     connect(field, &ParameterField::left, this, [this, pressing] { emit fieldLeft(pressing); });
     connect(field, &ParameterField::enterPressed, this,
             [this, pressing] { emit fieldLeft(pressing); });
-    connect(field, &ParameterField::escapePressed, this, &ParameterPages::hideKeypad);
-    connect(field, &ParameterField::touched, this,
-            [this, field] { m_keypad->showFor(field, field->acceptsTime()); });
+    connect(field, &ParameterField::escapePressed, this, [this, pressing, parameter] {
+        hideKeypad();
+        emit fieldEscaped(pressing, parameter);
+    });
+    connect(field, &ParameterField::touched, this, [this, field] { fieldTouched(field); });
+    connect(field, &ParameterField::textChanged, this, [field] { showRangeMark(*field); });
+}
+
+// The tap that brings the keypad up selects the whole text, so that the first key replaces it.
+void ParameterPages::fieldTouched(ParameterField* field) {
+    const bool opening = !m_keypad->isVisible() || m_keypad->target() != field;
+    showKeypadFor(field);
+    if (!opening)
+        return;
+    field->selectAll();
+    emit fieldTapped(field->pressing(), field->parameter());
+}
+
+void ParameterPages::showKeypadFor(ParameterField* field) {
+    if (auto* page = qobject_cast<StageFlow*>(m_pages->currentWidget()))
+        page->ensureWidgetVisible(field);
+    m_keypad->showFor(field, field->acceptsTime(), field->keypadNote());
+}
+
+void ParameterPages::showRangeMark(ParameterField& field) {
+    field.setOutOfRange(field.isEnabled() &&
+                        testFieldText(field.pressing(), field.parameter(), toUtf8(field.text())));
 }
 
 QLabel* ParameterPages::namedLabel(const char* name, QWidget* parent) {
@@ -319,9 +333,13 @@ void ParameterPages::relabel() {
     }
     const ParamMessages messages(m_catalogue);
     const auto setHint = [&messages](ParameterField* field) {
-        const QString hint = qtext(messages.hint(field->pressing(), field->parameter()));
+        const bool pressing = field->pressing();
+        const std::size_t parameter = field->parameter();
+        const QString hint = qtext(messages.hint(pressing, parameter));
         field->setToolTip(hint);
         field->setStatusTip(hint);
+        field->setKeypadNote(qtext(messages.description(pressing, parameter)).trimmed() + "\n" +
+                             qtext(messages.range(pressing, parameter)));
     };
     std::for_each(m_firing.begin(), m_firing.end(), setHint);
     std::for_each(m_pressing.begin(), m_pressing.end(), setHint);
@@ -331,6 +349,8 @@ void ParameterPages::relabel() {
         if (QGroupBox* box = m_stages.value(caption.name))
             setStageTitle(*box, qtext(m_catalogue, caption.text));
     }
+    m_firingPage->relayout();
+    m_pressingPage->relayout();
     m_keypad->relabel();
 }
 
@@ -385,9 +405,10 @@ void ParameterPages::setFiringFieldsEnabled(bool enabled) {
 
 void ParameterPages::clearFields(bool pressing) {
     const auto clear = [](ParameterField* field) {
+        field->setEnabled(false);
         field->clear();
         field->setFactoryMark({});
-        field->setEnabled(false);
+        field->setOutOfRange(false);
     };
     if (pressing)
         std::for_each(m_pressing.begin(), m_pressing.end(), clear);
@@ -401,9 +422,9 @@ void ParameterPages::showLayer(const ParameterView& view) {
     clearFields(!view.pressing); // the hidden page shows nothing of another layer
     for (std::size_t parameter = 0; parameter < view.fields.size(); ++parameter) {
         ParameterField* shown = field(view.pressing, parameter);
+        shown->setEnabled(true);
         shown->setText(qtext(view.fields[parameter].text));
         shown->setFactoryMark(qtext(view.fields[parameter].factoryMark));
-        shown->setEnabled(true);
     }
     setFiringHoldUnit(view.firingHoldUnit);
     setVacuumUnit(view.vacuumUnit);
@@ -459,7 +480,15 @@ void ParameterPages::focusField(bool pressing, std::size_t parameter) {
     target->selectAll();
     // The keypad, when up, types into the field that has the focus now.
     if (m_keypad->isVisible())
-        m_keypad->showFor(target, target->acceptsTime());
+        showKeypadFor(target);
+}
+
+void ParameterPages::showRefusedField(bool pressing, std::size_t parameter) {
+    ParameterField* target = field(pressing, parameter);
+    showRangeMark(*target);
+    target->setFocus(Qt::OtherFocusReason);
+    target->selectAll();
+    showKeypadFor(target);
 }
 
 void ParameterPages::hideKeypad() {

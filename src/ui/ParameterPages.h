@@ -20,6 +20,7 @@ namespace krn {
 
 class NumericKeypad;
 class ParameterField;
+class StageFlow;
 struct ParameterCell;
 struct ParameterStage;
 
@@ -66,6 +67,9 @@ public:
     ParameterField* field(bool pressing, std::size_t parameter) const;
     // Gives a field the focus with its text selected, so that typing replaces it.
     void focusField(bool pressing, std::size_t parameter);
+    // A field that holds the operator on the layer: in the error colour, with the focus, and the
+    // keypad beside it showing the field's range.
+    void showRefusedField(bool pressing, std::size_t parameter);
 
     NumericKeypad& keypad() const { return *m_keypad; }
     void hideKeypad();
@@ -75,15 +79,22 @@ signals:
     void fieldEdited(bool pressing, std::size_t parameter);
     // The operator left a field or pressed Enter in it (Edit1Exit, Edit21Exit).
     void fieldLeft(bool pressing);
+    // A tap brought the keypad up for this field.
+    void fieldTapped(bool pressing, std::size_t parameter);
+    // Esc in the field or on its keypad.
+    void fieldEscaped(bool pressing, std::size_t parameter);
 
 private:
     template <std::size_t count>
-    QWidget* buildPage(const char* name, const ParameterStage (&stages)[count], bool pressing,
-                       int columns);
+    StageFlow* buildPage(const char* name, const ParameterStage (&stages)[count], bool pressing,
+                         int columns);
     QGroupBox* buildStage(const ParameterStage& stage, bool pressing, QWidget* parent);
     void addCell(const ParameterCell& cell, bool pressing, QGridLayout* grid, int row, int column,
                  QWidget* parent);
     void connectField(ParameterField* field);
+    void fieldTouched(ParameterField* field);
+    void showKeypadFor(ParameterField* field);
+    static void showRangeMark(ParameterField& field);
     QLabel* namedLabel(const char* name, QWidget* parent);
     static void setStageTitle(QGroupBox& box, const QString& title);
     static void alignRowLabels(const std::vector<QLabel*>& labels);
@@ -97,8 +108,8 @@ private:
     std::array<ParameterField*, kFiringFieldCount> m_firing{};
     std::array<ParameterField*, kPressingFieldCount> m_pressing{};
     QStackedWidget* m_pages = nullptr;
-    QWidget* m_firingPage = nullptr;
-    QWidget* m_pressingPage = nullptr;
+    StageFlow* m_firingPage = nullptr;
+    StageFlow* m_pressingPage = nullptr;
     QLabel* m_lblParameters = nullptr;
     QLabel* m_pageCaption = nullptr;
     QCheckBox* m_cbCycleProg = nullptr;

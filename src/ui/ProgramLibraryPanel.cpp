@@ -3,7 +3,6 @@
 #include "console/FactoryLibraryFile.h"
 #include "core/texts/ProgramTexts.h"
 #include "platform/AppDataRoot.h"
-#include "programs/ParameterEditor.h"
 #include "programs/ProgramFiles.h"
 #include "ui/LibraryList.h"
 #include "ui/ParameterPages.h"
@@ -31,7 +30,7 @@ ProgramLibraryPanel::ProgramLibraryPanel(ConsoleModel& model, OperatorDialogs& d
     setObjectName("ProgramLibraryPanel");
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(10);
+    row->setSpacing(6);
     m_programPanel = new ProgramPanel(m_model.catalogue, this);
     m_pages = new ParameterPages(m_model.catalogue, this);
     row->addWidget(m_programPanel);
@@ -67,6 +66,9 @@ void ProgramLibraryPanel::buildLibrary() {
             [this](bool pressing, std::size_t n) { pressing ? Edit21Change(n) : Edit1Change(n); });
     connect(m_pages, &ParameterPages::fieldLeft, this,
             [this](bool pressing) { pressing ? Edit21Exit() : Edit1Exit(); });
+    connect(m_pages, &ParameterPages::fieldTapped, this,
+            [this](bool pressing, std::size_t n) { m_tapped = m_paramEditor->memo(pressing, n); });
+    connect(m_pages, &ParameterPages::fieldEscaped, this, &ProgramLibraryPanel::restoreTappedField);
     m_model.library.isModified = [this] {
         return m_model.programs.programModified();
     };
@@ -102,17 +104,55 @@ void ProgramLibraryPanel::relabelLayer() {
         m_pages->setVacuumUnit(view.vacuumUnit);
 }
 
-void ProgramLibraryPanel::showLibrary() {
+void ProgramLibraryPanel::showListSelection() {
     const ProgramModel& programs = m_model.programs;
     m_programPanel->showMasses(programs.massList(), programs.selectedMass());
     m_programPanel->showLayers(programs.layerList(), programs.selectedLayer());
+}
+
+void ProgramLibraryPanel::showLibrary() {
+    const ProgramModel& programs = m_model.programs;
+    m_tapped.reset();
+    showListSelection();
     if (programs.layerSelected())
         m_pages->showLayer(m_paramEditor->view());
     else
         m_pages->showNoLayer();
 }
 
+std::vector<std::string> ProgramLibraryPanel::shownTexts() const {
+    if (m_pages->pressingPageShown()) {
+        const auto texts = m_pages->pressingTexts();
+        return {texts.begin(), texts.end()};
+    }
+    const auto texts = m_pages->firingTexts();
+    return {texts.begin(), texts.end()};
+}
+
+bool ProgramLibraryPanel::mayLeaveLayer() {
+    const auto failure = m_paramEditor->unstoredField(shownTexts());
+    if (!failure)
+        return true;
+    m_pages->showRefusedField(m_pages->pressingPageShown(), failure->param);
+    return false;
+}
+
+// Esc: the tapped field as it was when the keypad came up for it, else as the layer holds it.
+void ProgramLibraryPanel::restoreTappedField(bool pressing, std::size_t parameter) {
+    if (!m_model.programs.layerSelected())
+        return;
+    if (m_tapped && m_tapped->pressing == pressing && m_tapped->param == parameter)
+        m_paramEditor->restore(*m_tapped);
+    m_tapped.reset();
+    m_pages->showLayer(m_paramEditor->view());
+    emit currentLayerChanged();
+}
+
 void ProgramLibraryPanel::lbNamesClick(int mass) {
+    if (!mayLeaveLayer()) {
+        showListSelection();
+        return;
+    }
     m_model.programs.lbNamesClick(mass);
     m_startButton.setEnabled(false);
     showLibrary();
@@ -124,6 +164,10 @@ void ProgramLibraryPanel::lbNamesClick(int mass) {
 }
 
 void ProgramLibraryPanel::lbLayersClick(int layer) {
+    if (!mayLeaveLayer()) {
+        showListSelection();
+        return;
+    }
     if (!m_model.programs.lbLayersClick(layer))
         return;
     m_programPanel->setListFocus(ListFocus::Layers);
@@ -219,6 +263,8 @@ void ProgramLibraryPanel::AutoOpenFileMass(const std::filesystem::path& file) {
 }
 
 void ProgramLibraryPanel::OpenFileMassMode(int mode) {
+    if (!mayLeaveLayer())
+        return;
     if (const auto outcome = m_programFiles->OpenFileMassMode(mode, *m_fileDialogs))
         showOpened(*outcome);
 }
@@ -228,6 +274,8 @@ void ProgramLibraryPanel::sbOpenFileClick() {
 }
 
 void ProgramLibraryPanel::sbAddFileClick() {
+    if (!mayLeaveLayer())
+        return;
     const auto outcome = m_programFiles->sbAddFileClick(*m_fileDialogs);
     if (!outcome)
         return;
@@ -238,6 +286,8 @@ void ProgramLibraryPanel::sbAddFileClick() {
 
 // A save that failed is told to the operator; the library stays marked as changed.
 void ProgramLibraryPanel::sbSaveFileClick() {
+    if (!mayLeaveLayer())
+        return;
     const auto outcome = m_programFiles->sbSaveFileClick(*m_fileDialogs);
     if (outcome && !outcome->error.empty())
         showFileError(outcome->error);

@@ -2,20 +2,22 @@
 
 #include "console/ConsoleModel.h"
 #include "core/OperatorDialogs.h"
+#include "programs/ParameterEditor.h"
 
 #include <QWidget>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 class QToolButton;
 
 namespace krn {
 
 struct OpenOutcome;
-class ParameterEditor;
 class ParameterPages;
 class ProgramFileDialogs;
 class ProgramFiles;
@@ -36,6 +38,12 @@ public:
     ~ProgramLibraryPanel() override;
 
     void relabel();
+
+    // Whether the shown layer may be left (for another layer or mass, a file, the furnace, the
+    // language or closing): not while a field shows a typed value outside its range that the
+    // layer therefore does not hold. Then that field is shown in the error colour with the
+    // focus and its range.
+    bool mayLeaveLayer();
 
     void lbNamesClick(int mass);
     void lbLayersClick(int layer);
@@ -72,6 +80,9 @@ private:
     void showFileError(const std::string& text);
     void warnTimeFormat();
     void refocusAfterFailedTest(bool pressing, std::size_t parameter, bool timeFormat);
+    std::vector<std::string> shownTexts() const;
+    void showListSelection();
+    void restoreTappedField(bool pressing, std::size_t parameter);
 
     ConsoleModel& m_model;
     OperatorDialogs& m_dialogs;
@@ -80,6 +91,8 @@ private:
     ProgramPanel* m_programPanel = nullptr;
     ParameterPages* m_pages = nullptr;
     std::unique_ptr<ParameterEditor> m_paramEditor;
+    // The field the keypad was last brought up for, as it was then: Esc puts it back.
+    std::optional<FieldMemo> m_tapped;
     std::unique_ptr<ProgramFiles> m_programFiles;
     std::unique_ptr<QtProgramFileDialogs> m_qtFileDialogs;
     ProgramFileDialogs* m_fileDialogs = nullptr;

@@ -14,9 +14,20 @@ namespace t = texts::form1;
 
 namespace {
 
-// Wide enough for an 18-character name (with the layer markers) without a cut.
-constexpr int kMassListWidth = 186;
-constexpr int kLayerListWidth = 184;
+// Names have at most 18 characters.
+constexpr int kNameLength = 18;
+// The list's border and padding, the row's padding and the touch-sized scroll bar.
+constexpr int kListChrome = 2 + 2 * 4 + 2 * 8 + 40;
+
+// Wide enough for an 18-character name, after the markers a row may carry, without a cut.
+int listWidth(const QWidget& list, const QString& markers) {
+    const int name = list.fontMetrics().horizontalAdvance(QString(kNameLength, QChar(0x043D)));
+    QFont bold = list.font(); // the markers are drawn bold
+    bold.setBold(true);
+    const int markerWidth = QFontMetrics(bold).horizontalAdvance(markers) +
+                            static_cast<int>(markers.size()) * LibraryList::kMarkerGap;
+    return name + markerWidth + kListChrome;
+}
 
 bool sameEntries(const QListWidget& list, const std::vector<QString>& names,
                  const std::vector<std::uint32_t>& data) {
@@ -60,22 +71,22 @@ ProgramPanel::ProgramPanel(const MessageCatalogue& catalogue, QWidget* parent)
     setObjectName("ProgramPanel");
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(8);
+    grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(4);
     const auto addList = [this, grid](int column, const char* titleName, const char* listName,
-                                      int width) {
+                                      const QString& markers) {
         auto* title = new QLabel(this);
         title->setObjectName(titleName);
         title->setProperty("role", "panelTitle");
         auto* list = new LibraryList(this);
         list->setObjectName(listName);
-        list->setFixedWidth(width);
+        list->setFixedWidth(listWidth(*list, markers));
         grid->addWidget(title, 0, column);
         grid->addWidget(list, 1, column);
         return std::pair{title, list};
     };
-    std::tie(m_lblMass, m_lbNames) = addList(0, "lblMass", "lbNames", kMassListWidth);
-    std::tie(m_lblLayer, m_lbLayers) = addList(1, "lblLayer", "lbLayers", kLayerListWidth);
+    std::tie(m_lblMass, m_lbNames) = addList(0, "lblMass", "lbNames", QString());
+    std::tie(m_lblLayer, m_lbLayers) = addList(1, "lblLayer", "lbLayers", QStringLiteral("iP"));
     grid->setRowStretch(1, 1);
 
     connect(m_lbNames, &LibraryList::chosen, this, &ProgramPanel::massChosen);

@@ -23,13 +23,22 @@
 #include <QCloseEvent>
 #include <QSplitter>
 #include <QStatusTipEvent>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <string>
 
 namespace krn {
 
 namespace t = texts::form1;
+
+namespace {
+
+// The title row and three lines of the memo stay in sight on the smallest screens.
+constexpr int kMessagesMinimumHeight = 130;
+
+} // namespace
 
 TForm1::TForm1(ConsoleModel& model, ConsoleScreens& screens, FurnaceActions& furnace,
                FurnaceView& view, OperatorDialogs& dialogs, SoundPlayer& sound, QWidget* parent)
@@ -64,7 +73,7 @@ TForm1::TForm1(ConsoleModel& model, ConsoleScreens& screens, FurnaceActions& fur
 void TForm1::buildCentral() {
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
-    layout->setContentsMargins(10, 8, 10, 6);
+    layout->setContentsMargins(6, 6, 6, 4);
     layout->setSpacing(6);
 
     m_library = new ProgramLibraryPanel(
@@ -73,22 +82,24 @@ void TForm1::buildCentral() {
     connect(m_library, &ProgramLibraryPanel::parametersAccepted, this,
             [this](bool pressing) { m_furnace.parametersAccepted(pressing); });
     m_messages = new MessagePanel(m_model.catalogue, m_model.log, central);
+    m_messages->setMinimumHeight(kMessagesMinimumHeight);
     m_furnaceControls = buildFurnaceControls(m_messages);
     m_messages->addToTitleRow(m_furnaceControls);
     m_graph = new GraphPanel(central);
     m_graph->setObjectName("GraphPanel");
 
-    auto* splitter = new QSplitter(Qt::Vertical, central);
-    splitter->setObjectName("ConsoleSplitter");
-    splitter->setChildrenCollapsible(false);
-    splitter->addWidget(m_library);
-    splitter->addWidget(m_messages);
-    splitter->addWidget(m_graph);
+    m_splitter = new QSplitter(Qt::Vertical, central);
+    m_splitter->setObjectName("ConsoleSplitter");
+    m_splitter->setChildrenCollapsible(false);
+    m_splitter->addWidget(m_library);
+    m_splitter->addWidget(m_messages);
+    m_splitter->addWidget(m_graph);
     m_graph->hide();
-    // The parameter pages keep their natural height; the message memo takes what is left.
-    splitter->setStretchFactor(0, 0);
-    splitter->setStretchFactor(1, 1);
-    layout->addWidget(splitter, 1);
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->installEventFilter(this);
+    connect(m_splitter, &QSplitter::splitterMoved, this, [this] { m_splitterMoved = true; });
+    layout->addWidget(m_splitter, 1);
     setCentralWidget(central);
 }
 
@@ -107,9 +118,10 @@ FurnaceControls* TForm1::buildFurnaceControls(QWidget* parent) {
                                 .mmSend = m_menuItems.value("mmSend"),
                                 .mmPort = m_menuItems.value("mmPort"),
                                 .statusLine = m_statusLine,
-                                .click =
+                                .click = [this] { BeepOnClick(); },
+                                .mayLeaveLayer =
                                     [this] {
-                                        BeepOnClick();
+                                        return m_library->mayLeaveLayer();
                                     }},
                                parent);
 }
@@ -127,11 +139,21 @@ void TForm1::tickLanguage(Language language) {
 }
 
 void TForm1::mmRussianClick() {
-    m_screens.chooseLanguage(Language::Russian);
+    chooseLanguage(Language::Russian);
 }
 
 void TForm1::mmEnglishClick() {
-    m_screens.chooseLanguage(Language::English);
+    chooseLanguage(Language::English);
+}
+
+// The fields are shown again in the new language, so a value they hold but the layer does not
+// must be corrected first.
+void TForm1::chooseLanguage(Language language) {
+    if (!m_library->mayLeaveLayer()) {
+        tickLanguage(m_model.catalogue.languageIndex());
+        return;
+    }
+    m_screens.chooseLanguage(language);
 }
 
 void TForm1::mmExitClick() {
@@ -173,8 +195,9 @@ void TForm1::BeepOnClick() {
     m_sound.playClick();
 }
 
+// The panel is one line high: a hint of several lines (a field's range) is shown on one.
 void TForm1::ShowHint(const QString& hint) {
-    m_statusLine->setPanelText(StatusLine::kHintPanel, hint);
+    m_statusLine->setPanelText(StatusLine::kHintPanel, hint.simplified());
 }
 
 TAddMass& TForm1::entryDialog() {
@@ -208,6 +231,25 @@ void TForm1::applyBackground() {
         return;
     m_shownColour = colour;
     paintBackground(*this, colour);
+}
+
+// The parameter pages keep their natural height where there is room (they scroll where there
+// is not); the message memo takes what is left. The pages' height depends on their width, known
+// once the splitter is laid out, so the division follows each resize.
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_splitter && event->type() == QEvent::Resize && !m_splitterMoved)
+        QTimer::singleShot(0, this, &TForm1::fitSplitter);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::fitSplitter() {
+    const int room = m_splitter->height() - m_splitter->handleWidth();
+    const int wanted = m_library->sizeHint().height();
+    const int library = std::max(m_library->minimumSizeHint().height(),
+                                 std::min(wanted, room - kMessagesMinimumHeight));
+    const QList<int> sizes{library, room - library};
+    if (m_splitter->sizes().mid(0, 2) != sizes)
+        m_splitter->setSizes(sizes);
 }
 
 bool TForm1::event(QEvent* event) {
@@ -247,6 +289,10 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    if (!m_library->mayLeaveLayer()) {
+        event->ignore();
+        return;
+    }
     if (refuseCloseDuringRun(m_model, m_view.run(), m_dialogs)) {
         event->ignore();
         return;

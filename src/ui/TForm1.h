@@ -10,6 +10,7 @@
 
 class QAction;
 class QMenu;
+class QSplitter;
 class QToolButton;
 
 namespace krn {
@@ -77,6 +78,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
@@ -90,6 +92,8 @@ private:
     void relabelMenus();
     void relabelSpeedButtons();
 
+    void chooseLanguage(Language language);
+    void fitSplitter();
     void FormShow();
     void FormActivate();
 
@@ -111,6 +115,8 @@ private:
     MessagePanel* m_messages = nullptr;
     FurnaceControls* m_furnaceControls = nullptr;
     GraphPanel* m_graph = nullptr;
+    QSplitter* m_splitter = nullptr;
+    bool m_splitterMoved = false; // the operator's division stands
     TAddMass* m_entryDialog = nullptr;
     std::uint32_t m_shownColour = 0; // the background last applied; 0 before the first
     bool m_destroyed = false;

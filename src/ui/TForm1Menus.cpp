@@ -14,12 +14,17 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
+#include <utility>
 
 namespace krn {
 
 namespace {
 
 namespace t = texts::form1;
+
+constexpr int kSpeedButtonWidth = 64;
+constexpr int kReadoutPadding = 20;
 
 struct Caption {
     const char* name;
@@ -220,7 +225,7 @@ void TForm1::buildSpeedButtons() {
         button->setObjectName(name);
         button->setIcon(consoleIcon(icon));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setMinimumWidth(72);
+        button->setMinimumWidth(kSpeedButtonWidth);
         button->setFocusPolicy(Qt::NoFocus);
         connect(button, &QToolButton::clicked, this, &TForm1::BeepOnClick);
         m_speedButtons.insert(name, button);
@@ -235,6 +240,16 @@ void TForm1::buildSpeedButtons() {
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     bar->addWidget(spacer);
     add("sbExit", ConsoleIcon::Exit);
+    // The readouts keep their width as the values change, so the buttons after them stay put.
+    for (const auto& [name, widest] :
+         {std::pair{"sbTemperature", "T=1200°C"}, std::pair{"sbPressure", "P=100%"}}) {
+        QToolButton* readout = m_speedButtons.value(name);
+        readout->setFixedWidth(std::max(
+            kSpeedButtonWidth,
+            readout->fontMetrics().horizontalAdvance(QString::fromUtf8(widest)) + kReadoutPadding));
+    }
+    for (const char* name : {"sbMnlHeat", "sbMnlPump"})
+        m_speedButtons.value(name)->setCheckable(true);
     connect(m_speedButtons.value("sbExit"), &QToolButton::clicked, this, &TForm1::mmExitClick);
 }
 

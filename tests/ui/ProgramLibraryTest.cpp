@@ -394,6 +394,7 @@ TEST_F(ProgramLibraryTest, onlyAPageThatPassesTheRangeTestIsReportedAccepted) {
     retype("Edit1", "5");
     panel().Edit1Exit();
     QApplication::processEvents();
+    retype("Edit1", "500"); // the layer may be left again
     choose(kPressingMass, 0);
     panel().Edit21Exit();
     retype("Edit24", "60"); // hold minutes hold 0..59
