@@ -1,8 +1,10 @@
 #include "console/ConsoleCommands.h"
 
+#include "KrnVersion.h"
 #include "console/ConsoleSettings.h"
 #include "console/FurnaceViews.h"
 #include "core/texts/ConsoleTexts.h"
+#include "core/texts/ConsoleWindowTexts.h"
 
 #include <cstdio>
 #include <utility>
@@ -55,6 +57,12 @@ void showFurnaceVersion(const ConsoleModel& model, const FurnaceStatus& furnace,
                         OperatorDialogs& dialogs) {
     inform(dialogs, furnaceModelName(model.catalogue, furnace.modelCode),
            furnaceVersionText(furnace));
+}
+
+void showAbout(const ConsoleModel& model, OperatorDialogs& dialogs) {
+    inform(dialogs, model.catalogue.str(texts::form1::kMmAbout1),
+           model.catalogue.str(texts::console::kAboutText) + "\n\n" +
+               model.catalogue.str(texts::console::kAboutVersion) + kVersion);
 }
 
 bool nightModeAvailable(std::uint8_t modelCode) {

@@ -24,6 +24,9 @@ std::string furnaceVersionText(const FurnaceStatus& furnace);
 void showFurnaceVersion(const ConsoleModel& model, const FurnaceStatus& furnace,
                         OperatorDialogs& dialogs);
 
+// "About": the console's description with the version of this build.
+void showAbout(const ConsoleModel& model, OperatorDialogs& dialogs);
+
 // Night (stand-by) mode exists on model codes 15 and above.
 bool nightModeAvailable(std::uint8_t modelCode);
 // "NightMode": on models that have it, asks and on Yes calls enterNightMode (which queues the

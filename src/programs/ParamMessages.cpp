@@ -1,6 +1,8 @@
 #include "programs/ParamMessages.h"
 
+#include "core/texts/ConsoleWindowTexts.h"
 #include "core/texts/ProgramTexts.h"
+#include "programs/ParamLimits.h"
 
 namespace krn {
 
@@ -12,8 +14,29 @@ const TextPair& descriptionPair(bool pressing, std::size_t param) {
     return pressing ? t::kPressingDescriptions.at(param) : t::kFiringDescriptions.at(param);
 }
 
+const TextPair& changeLogName(bool pressing, std::size_t param) {
+    return pressing ? t::kPressingChangeLogNames.at(param) : t::kFiringChangeLogNames.at(param);
+}
+
 const TextPair& rangePair(bool pressing, std::size_t param) {
     return pressing ? t::kPressingRangeTexts.at(param) : t::kFiringRangeTexts.at(param);
+}
+
+const TextPair& unitPair(FieldUnit unit) {
+    switch (unit) {
+    case FieldUnit::Minutes:
+        return texts::form1::kMinutes;
+    case FieldUnit::Seconds:
+        return t::kUnitSeconds;
+    case FieldUnit::Percent:
+        return texts::form1::kPercent;
+    case FieldUnit::DegreesPerMinute:
+        return texts::form1::kDegreesPerMinute;
+    case FieldUnit::Celsius:
+    case FieldUnit::CelsiusOrSeconds: // storedUnit() has told which it is
+        break;
+    }
+    return t::kUnitCelsius;
 }
 
 } // namespace
@@ -31,6 +54,10 @@ std::string ParamMessages::hint(bool pressing, std::size_t param) const {
            m_catalogue.str(rangePair(pressing, param));
 }
 
+std::string ParamMessages::rangeText(bool pressing, std::size_t param) const {
+    return m_catalogue.str(rangePair(pressing, param));
+}
+
 std::string ParamMessages::checkFailure(bool pressing, std::size_t param) const {
     return m_catalogue.str(descriptionPair(pressing, param)) + "\n\n" +
            m_catalogue.str(rangePair(pressing, param));
@@ -41,10 +68,21 @@ std::string ParamMessages::changeLine(bool pressing, std::string_view massName,
                                       std::string_view fieldText) const {
     std::string line = m_catalogue.str(pressing ? t::kLogPressingChange : t::kLogFiringChange);
     line.append(massName).append("->").append(layerName).append("->");
-    line += m_catalogue.text(pressing ? t::kPressingChangeLogNames.at(param)
-                                      : t::kFiringChangeLogNames.at(param));
+    line += m_catalogue.text(changeLogName(pressing, param));
     line.append(fieldText.empty() ? std::string_view("0") : fieldText);
     return line;
+}
+
+std::string ParamMessages::fieldName(bool pressing, std::size_t param) const {
+    std::string name = m_catalogue.str(changeLogName(pressing, param));
+    // The log's names end in the '=' that joins them to the value.
+    if (name.ends_with('='))
+        name.pop_back();
+    return name;
+}
+
+std::string ParamMessages::unit(bool pressing, std::size_t param, std::uint8_t flags) const {
+    return m_catalogue.str(unitPair(storedUnit(pressing, param, flags)));
 }
 
 std::string ParamMessages::factoryMark(std::uint16_t factoryValue) const {

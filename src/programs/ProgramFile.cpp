@@ -171,6 +171,7 @@ void writeTelemetrySections(IniDocument& document, const ProgramFileContent& con
 ProgramFileContent parseProgramFile(std::string_view bytes) {
     const IniDocument document = IniDocument::parse(encoding::decodeTextFile(bytes));
     ProgramFileContent content;
+    content.hasMassSection = document.hasSection(kMassSection);
     readMasses(document, content);
     if (document.hasSection(kDeltaSection))
         content.delta = readDelta(document);

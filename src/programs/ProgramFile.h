@@ -28,6 +28,9 @@ struct ProgramFileContent {
     using ZoneDelta = std::array<std::int16_t, 9>;
 
     std::vector<Mass> masses;
+    // Whether the bytes held a [Mass] section at all: text or bytes without one are no program
+    // or telemetry file, though they read as an empty library.
+    bool hasMassSection = false;
     // Layers beyond the eleventh of a mass, which a library cannot hold; they still count in
     // the file's row numbering.
     int skippedLayers = 0;

@@ -186,9 +186,7 @@ void TForm1::mmSerialNumberClick() {
 }
 
 void TForm1::mmAbout1Click() {
-    m_dialogs.show({m_model.catalogue.str(t::kMmAbout1),
-                    m_model.catalogue.str(texts::console::kAboutText), DialogIcon::Information,
-                    DialogButtons::Ok, DialogAnswer::Ok});
+    showAbout(m_model, m_dialogs);
 }
 
 void TForm1::BeepOnClick() {

@@ -1,5 +1,6 @@
 #include "console/ConsoleCommands.h"
 
+#include "KrnVersion.h"
 #include "core/TextEncoding.h"
 #include "support/FailOnAnyBox.h"
 #include "support/TempFolder.h"
@@ -54,6 +55,19 @@ TEST_F(ConsoleCommandsTest, versionBoxIsTitledWithTheModelName) {
     showFurnaceVersion(model, furnace, dialogs);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].caption, "KRN 2.0 GRANDE");
+}
+
+TEST_F(ConsoleCommandsTest, aboutBoxShowsTheVersionOfThisBuildInBothLanguages) {
+    for (const Language language : {Language::Russian, Language::English}) {
+        model.catalogue.setLanguageIndex(language);
+        showAbout(model, dialogs);
+        ASSERT_FALSE(dialogs.shown.empty());
+        const std::string& text = dialogs.shown.back().text;
+        EXPECT_TRUE(text.starts_with("KRN CONSOLE\n\n")) << text;
+        const std::string version = language == Language::English ? "Version " : "Версия ";
+        EXPECT_TRUE(text.ends_with("\n\n" + version + kVersion)) << text;
+    }
+    EXPECT_EQ(dialogs.shown.back().caption, "About");
 }
 
 struct NightCase {

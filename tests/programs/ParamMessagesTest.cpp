@@ -28,6 +28,42 @@ TEST(ParamMessages, changeLineAppendsNamesLiterallyAndLogsEmptyAsZero) {
               " Parameter change: Firing->M->L->Vacuum->OFF=900");
 }
 
+struct FieldCase {
+    bool pressing;
+    std::size_t param;
+    std::uint8_t flags;
+    const char* name;
+    const char* unit;
+};
+
+// The unit is the stored value's: the firing hold in seconds, the vacuum switch-off in °C of the
+// heating unless the layer's flags count it in seconds of the firing hold.
+TEST(ParamMessages, fieldNamesAreTheLogsNamesAndUnitsAreTheStoredValues) {
+    const FieldCase cases[] = {
+        {false, 0, 0, "Predrying->Temperature", "°C"},
+        {false, 2, 0, "Drying->Level", "%"},
+        {false, 3, 0, "Drying->Closing", "min"},
+        {false, 11, 0, "Heating->Speed", "°C/min"},
+        {false, 12, 0, "Heating->Firing", "sec"},
+        {false, 19, 0, "Vacuum->OFF", "°C"},
+        {false, 19, 1, "Vacuum->OFF", "sec"},
+        {true, 0, 0x80, "Prepairing->Temperature", "°C"},
+        {true, 2, 0x80, "Heating->Speed", "°C/min"},
+        {true, 3, 0x80, "Firing->Hold(min)", "min"},
+        {true, 6, 0x80, "Pressing->Hold(sec)", "sec"},
+    };
+    MessageCatalogue catalogue;
+    catalogue.setLanguageIndex(Language::English);
+    const ParamMessages messages(catalogue);
+    for (const FieldCase& c : cases) {
+        EXPECT_EQ(messages.fieldName(c.pressing, c.param), c.name) << c.param;
+        EXPECT_EQ(messages.unit(c.pressing, c.param, c.flags), c.unit) << c.name;
+    }
+    catalogue.setLanguageIndex(Language::Russian);
+    EXPECT_EQ(messages.fieldName(false, 4), "Сушка->Температура");
+    EXPECT_EQ(messages.unit(false, 1, 0), "мин");
+}
+
 TEST(ParamMessages, factoryMarkShowsTheFactoryValue) {
     MessageCatalogue catalogue;
     catalogue.setLanguageIndex(Language::English);

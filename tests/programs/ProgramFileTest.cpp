@@ -337,6 +337,20 @@ TEST(ProgramFile, filesThatAreNoProgramFilesGiveAStatusAndAnEmptyLibrary) {
     EXPECT_TRUE(tooLarge.content.masses.empty());
 }
 
+// The console opens anything as a library; only the [Mass] section tells a program file (or a
+// telemetry file, which carries its masses too) from other bytes.
+TEST(ProgramFile, aMassSectionTellsAProgramFileFromOtherBytes) {
+    for (const char* name : {"two_layers.krn", "cyrillic_utf16.krn", "telemetry.tmt"})
+        EXPECT_TRUE(readFixture(name).hasMassSection) << name;
+    EXPECT_TRUE(parseProgramFile("[Mass]\r\n").hasMassSection);
+    EXPECT_TRUE(parseProgramFile("[mass]\r\nA=\r\n").hasMassSection);
+    const std::string random("\x8f\x03\xd1\x00\x7f[\xfe\x11\n\x9c]\x00=\xc3", 15);
+    for (const std::string& bytes : std::vector<std::string>{
+             "", "root:x:0:0:root:/root:/bin/bash\ndaemon:x:1:1::/usr/sbin:/bin/sh\n",
+             "[Parameter]\r\n0=00\r\n", "Mass=1\r\n", random})
+        EXPECT_FALSE(parseProgramFile(bytes).hasMassSection) << bytes;
+}
+
 TEST(ProgramFile, truncatedFileKeepsWhatItHolds) {
     const ProgramFileContent content = readFixture("truncated.krn");
     ASSERT_EQ(content.masses[0].layers.size(), 2u);

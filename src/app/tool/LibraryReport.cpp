@@ -1,6 +1,7 @@
 #include "app/tool/LibraryReport.h"
 
 #include "programs/LayerCheck.h"
+#include "programs/ParamLimits.h"
 
 #include <cstdio>
 
@@ -33,23 +34,21 @@ std::string telemetryJson(const std::vector<std::uint16_t>& samples) {
            ", \"samples\": " + jsonArray(samples) + "}";
 }
 
-std::string valuesText(const ProgParam& p) {
-    const std::size_t count = p.isPressing() ? 8 : ProgParam::kValueCount;
-    std::string out;
-    for (std::size_t i = 0; i < count; ++i)
-        out += (i == 0 ? "" : " ") + std::to_string(p.values[i]);
-    return out;
-}
+constexpr std::string_view kIndent = "           ";
 
-std::string layerText(const ProgramFileContent::Layer& layer, int row) {
+std::string layerText(const ProgramFileContent::Layer& layer, int row, const FieldTexts& texts) {
     const ProgParam& p = layer.params;
     const auto broken = checkLayer(p);
     char head[96];
     std::snprintf(head, sizeof head, "  row %-4d %-8s flags %-3u number %-3u ", row,
                   p.isPressing() ? "pressing" : "firing", p.flags, p.number);
-    const std::string verdict =
-        broken ? "check: parameter " + std::to_string(*broken) : std::string("check: ok");
-    return head + verdict + "  " + layer.name + "\n           " + valuesText(p) + "\n";
+    std::string out = head + std::string(broken ? "check: refused  " : "check: ok  ") + layer.name;
+    if (broken)
+        out += "\n" + std::string(kIndent) + "refused: " + texts.failure(p, *broken);
+    const std::size_t count = p.isPressing() ? kPressingFieldCount : kFiringFieldCount;
+    for (std::size_t param = 0; param < count; ++param)
+        out += "\n" + std::string(kIndent) + texts.value(p, param);
+    return out + "\n";
 }
 
 } // namespace
@@ -91,7 +90,7 @@ std::string libraryJson(const ProgramFileContent& content) {
     return out + "}\n";
 }
 
-std::string libraryText(const ProgramFileContent& content) {
+std::string libraryText(const ProgramFileContent& content, const FieldTexts& texts) {
     std::string out;
     int row = 0;
     for (std::size_t m = 0; m < content.masses.size(); ++m) {
@@ -100,8 +99,10 @@ std::string libraryText(const ProgramFileContent& content) {
         out += "mass " + std::to_string(m) + ": " + mass.name + " (" + std::to_string(layers) +
                (layers == 1 ? " layer)\n" : " layers)\n");
         for (const ProgramFileContent::Layer& layer : mass.layers)
-            out += layerText(layer, row++);
+            out += layerText(layer, row++, texts);
     }
+    if (row == 0)
+        out += "no layers\n";
     if (content.delta)
         out += "zone delta: " + jsonArray(*content.delta) + "\n";
     if (content.telemetry)

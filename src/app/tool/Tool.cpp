@@ -1,11 +1,11 @@
 #include "app/tool/Tool.h"
 
+#include "KrnVersion.h"
+#include "app/tool/FieldTexts.h"
 #include "app/tool/LibraryReport.h"
 #include "app/tool/ToolCommand.h"
 #include "core/DataFolders.h"
-#include "core/MessageCatalogue.h"
 #include "programs/LayerCheck.h"
-#include "programs/ParamMessages.h"
 #include "programs/ProgramFile.h"
 #include "programs/ProgramLibrary.h"
 
@@ -37,6 +37,12 @@ std::optional<ProgramFileContent> load(const std::filesystem::path& file, std::o
             << "\n";
         return std::nullopt;
     }
+    // The console would open such a file as an empty library; the tool says what it is.
+    if (!read.content.hasMassSection) {
+        err << "krn-tool: " << pathToUtf8(file)
+            << " is not a program or telemetry file (it has no [Mass] section)\n";
+        return std::nullopt;
+    }
     if (read.content.skippedLayers > 0)
         err << "krn-tool: " << pathToUtf8(file) << ": " << read.content.skippedLayers
             << " layer(s) beyond the eleventh of a mass cannot be loaded\n";
@@ -47,7 +53,7 @@ int show(const LibraryShow& command, std::ostream& out, std::ostream& err) {
     const auto content = load(command.file, err);
     if (!content)
         return kExitFile;
-    out << (command.json ? libraryJson(*content) : libraryText(*content));
+    out << (command.json ? libraryJson(*content) : libraryText(*content, FieldTexts()));
     return kExitOk;
 }
 
@@ -55,22 +61,25 @@ int check(const LibraryCheck& command, std::ostream& out, std::ostream& err) {
     const auto content = load(command.file, err);
     if (!content)
         return kExitFile;
-    MessageCatalogue catalogue;
-    catalogue.setLanguageIndex(Language::English);
-    const ParamMessages messages(catalogue);
+    const FieldTexts texts;
     int row = 0;
     int refused = 0;
     for (const ProgramFileContent::Mass& mass : content->masses) {
-        for (const ProgramFileContent::Layer& layer : mass.layers) {
-            const auto broken = checkLayer(layer.params);
-            if (broken) {
-                out << "row " << row << ": " << mass.name << " / " << layer.name << ": parameter "
-                    << int{*broken} << " ("
-                    << messages.description(layer.params.isPressing(), *broken) << ")\n";
+        for (std::size_t index = 0; index < mass.layers.size(); ++index) {
+            const ProgramFileContent::Layer& layer = mass.layers[index];
+            if (const auto broken = checkLayer(layer.params)) {
+                out << "row " << row << ", layer " << index + 1 << " '" << layer.name
+                    << "' of mass '" << mass.name << "': " << texts.failure(layer.params, *broken)
+                    << "\n";
                 ++refused;
             }
             ++row;
         }
+    }
+    if (row == 0) {
+        out << "no layers to check: the file holds " << content->masses.size()
+            << (content->masses.size() == 1 ? " mass" : " masses") << " and no layer\n";
+        return kExitCheckFailed;
     }
     out << row << " layers checked, " << refused << " refused\n";
     return refused == 0 && content->skippedLayers == 0 ? kExitOk : kExitCheckFailed;
@@ -111,6 +120,10 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
     if (std::holds_alternative<ShowHelp>(command)) {
         out << usageText();
+        return kExitOk;
+    }
+    if (std::holds_alternative<ShowVersion>(command)) {
+        out << "krn-tool " << kVersion << "\n";
         return kExitOk;
     }
     if (const auto* c = std::get_if<LibraryShow>(&command))

@@ -105,6 +105,8 @@ ToolCommand parseToolCommand(const std::vector<std::string>& args) {
         return UsageError{"no command given"};
     if (args[0] == "--help" || args[0] == "-h" || args[0] == "help")
         return ShowHelp{};
+    if (args[0] == "--version")
+        return ShowVersion{};
     const Args all(args);
     for (const Subcommand& group : kGroups) {
         if (args[0] == group.name)
@@ -126,9 +128,11 @@ const char* usageText() {
            "                                       the step program the console sends for\n"
            "                                       layer row N to a furnace of model CODE\n"
            "  krn-tool --help                      this text\n"
+           "  krn-tool --version                   the version of this build\n"
            "\n"
-           "Exit status: 0 success, 1 a layer fails its check, 2 wrong usage,\n"
-           "3 a file cannot be read or written.\n";
+           "Exit status: 0 success; 1 a layer fails its check, or the file holds no layer to\n"
+           "check; 2 wrong usage; 3 a file cannot be read or written, or is not a program or\n"
+           "telemetry file (it has no [Mass] section).\n";
 }
 
 } // namespace krn::tool

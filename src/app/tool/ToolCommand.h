@@ -12,6 +12,7 @@ namespace krn::tool {
 // krn-tool's commands, parsed from the command line. Commands are grouped by their first word
 // ("library"); further groups slot into the same dispatch.
 struct ShowHelp {};
+struct ShowVersion {};
 struct UsageError {
     std::string message;
 };
@@ -27,8 +28,8 @@ struct LibraryConvert {
     std::filesystem::path out;
 };
 
-using ToolCommand =
-    std::variant<ShowHelp, UsageError, LibraryShow, LibraryCheck, LibraryConvert, ProgramShow>;
+using ToolCommand = std::variant<ShowHelp, ShowVersion, UsageError, LibraryShow, LibraryCheck,
+                                 LibraryConvert, ProgramShow>;
 
 // The arguments after the program name.
 ToolCommand parseToolCommand(const std::vector<std::string>& args);

@@ -29,6 +29,7 @@ inline constexpr TextPair kAboutText{
     "KRN CONSOLE\n\nOperator console of the KRN dental vacuum furnace: library of firing and "
     "pressing programs, furnace link, running and watching programs, service "
     "procedures.\n\n© «Kestor»"};
+inline constexpr TextPair kAboutVersion{"Версия ", "Version "};
 
 // The end-of-program report cannot be printed by this console yet; the operator's Yes is
 // answered in the message log rather than silently dropped.
