@@ -22,12 +22,16 @@ struct SimRunOptions {
     std::optional<double> unplugForSeconds; // without it the cable stays out until "replug"
     bool control = true;                    // read trainer commands from standard input
     bool verbose = false;
+    // The process that started this one: the simulator ends when that parent is gone, so a
+    // console that crashed leaves none behind.
+    std::optional<int> parentPid;
 };
 
 struct ParsedOptions {
-    std::optional<SimRunOptions> options; // empty on an error or when help was asked for
+    std::optional<SimRunOptions> options; // empty on an error or when help or version was asked
     std::string error;
     bool help = false;
+    bool version = false;
 };
 
 // Parses the arguments after the program name.

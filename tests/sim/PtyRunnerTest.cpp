@@ -159,6 +159,25 @@ TEST(PtyRunner, interruptEndsItToo) {
     EXPECT_EQ(sim.stopWith(SIGINT), 0);
 }
 
+// An orphan is adopted by another process: a parent other than the named one means the named one
+// is gone, and the simulator ends as cleanly as on a signal.
+TEST(PtyRunner, endsByItselfOnceItsNamedParentIsNotItsParent) {
+    const fs::path folder = freshFolder();
+    ASSERT_FALSE(folder.empty());
+    const fs::path link = folder / "furnace";
+    SimProcess served({"--link", link.string(), "--parent-pid", std::to_string(getpid())});
+    ASSERT_TRUE(served.firstLine(5s).has_value());
+    EXPECT_TRUE(identifyOver(link.string()).has_value());
+    EXPECT_EQ(served.stopWith(SIGTERM), 0);
+
+    const pid_t other = getppid(); // alive, and not the simulator's parent
+    SimProcess orphan({"--link", link.string(), "--parent-pid", std::to_string(other)});
+    ASSERT_TRUE(orphan.started());
+    EXPECT_EQ(orphan.awaitExit(), 0);
+    EXPECT_FALSE(fs::is_symlink(link));
+    fs::remove_all(folder);
+}
+
 TEST(PtyRunner, refusesToReplaceAFileThatIsNotALink) {
     const fs::path folder = freshFolder();
     ASSERT_FALSE(folder.empty());

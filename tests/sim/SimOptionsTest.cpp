@@ -60,7 +60,9 @@ TEST(SimOptions, identityTimingAndFaultsAreTaken) {
                                         "--unplug-for",
                                         "5",
                                         "--no-control",
-                                        "--verbose"});
+                                        "--verbose",
+                                        "--parent-pid",
+                                        "4242"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const SimRunOptions& o = *parsed.options;
     const ControllerIdentity& id = o.config.identity;
@@ -90,6 +92,7 @@ TEST(SimOptions, identityTimingAndFaultsAreTaken) {
     EXPECT_EQ(o.unplugForSeconds, 5.0);
     EXPECT_FALSE(o.control);
     EXPECT_TRUE(o.verbose);
+    EXPECT_EQ(o.parentPid, 4242);
 }
 
 struct BadCase {
@@ -111,6 +114,8 @@ TEST(SimOptions, badArgumentsAreNamedInTheError) {
         {{"--clock", "2025-06-01 08:30:00"}, "bad value for --clock"},
         {{"--support-temperature", "401"}, "bad value for --support-temperature"},
         {{"--delay", "10ms"}, "bad value for --delay"},
+        {{"--parent-pid", "0"}, "bad value for --parent-pid"},
+        {{"--unpaced", "x"}, "unknown option x"},
     };
     for (const BadCase& c : cases) {
         const ParsedOptions parsed = parse(c.args);
@@ -119,10 +124,51 @@ TEST(SimOptions, badArgumentsAreNamedInTheError) {
     }
 }
 
-TEST(SimOptions, helpIsRecognised) {
+TEST(SimOptions, helpAndVersionAreRecognised) {
     EXPECT_TRUE(parse({"--help"}).help);
     EXPECT_TRUE(parse({"--model", "23", "-h"}).help);
-    EXPECT_NE(simUsage().find("--unplug-after"), std::string::npos);
+    EXPECT_TRUE(parse({"--version"}).version);
+    EXPECT_FALSE(parse({"--version"}).options);
+}
+
+// The help shows the bounds the parser holds the values to: a value at a bound shown is taken,
+// one just past it is not.
+TEST(SimOptions, helpShowsTheRangeEachValueIsCheckedAgainst) {
+    struct RangeCase {
+        std::string_view option;
+        std::string_view shown;
+        std::string_view inside;
+        std::string_view outside;
+    };
+    const RangeCase cases[] = {
+        {"--model", "model code, 1..255 (default 23)", "255", "256"},
+        {"--serial", "serial number, 0..999999 (default 230417)", "999999", "1000000"},
+        {"--speed", "per real second, 0.01..1000 (default 1)", "0.01", "0.009"},
+        {"--drop", "share of replies lost, 0..1", "1", "1.01"},
+        {"--delay", "delay before every reply, 0..60000", "60000", "60001"},
+        {"--ambient", "room temperature, -20..60 (default 22)", "-20", "-21"},
+        {"--support-temperature", "idle temperature, 0..400 (default 400)", "400", "401"},
+        {"--error", "error number N, 0..255 (the numbers follow)", "255", "256"},
+        {"--unplug-for", "more seconds, 0.1..1000000", "0.1", "0.09"},
+    };
+    const std::string usage = simUsage();
+    for (const RangeCase& c : cases) {
+        const std::size_t start = usage.find("\n  " + std::string(c.option) + " ");
+        ASSERT_NE(start, std::string::npos) << c.option;
+        const std::size_t end = usage.find('\n', start + 1);
+        EXPECT_TRUE(usage.substr(start, end - start).ends_with(c.shown)) << c.option;
+        EXPECT_TRUE(parse({c.option, c.inside}).options) << c.option;
+        EXPECT_FALSE(parse({c.option, c.outside}).options) << c.option;
+    }
+}
+
+TEST(SimOptions, helpListsTheErrorNumbersWithTheConsolesTexts) {
+    const std::string usage = simUsage();
+    for (const char* line :
+         {"\n  0  Triac Defective!\n", "\n  4  Drive Defective!\n", "\n  12  Overheating!\n",
+          "\n  13  Error!\n", "\n  18  ", "\n  19..255  Error!\n"})
+        EXPECT_NE(usage.find(line), std::string::npos) << line;
+    EXPECT_EQ(usage.find("#4"), std::string::npos);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // krn-furnace-sim: the furnace controller simulator on a pseudo-terminal.
 
+#include "KrnVersion.h"
 #include "sim/FurnaceSimulator.h"
 #include "sim/SimOptions.h"
 #include "sim/posix/PtyRunner.h"
@@ -47,6 +48,10 @@ int main(int argc, char** argv) {
         std::cout << simUsage();
         return 0;
     }
+    if (parsed.version) {
+        std::cout << "krn-furnace-sim " << krn::kVersion << '\n';
+        return 0;
+    }
     if (!parsed.options) {
         std::cerr << "krn-furnace-sim: " << parsed.error << " (see --help)\n";
         return 2;
@@ -63,7 +68,7 @@ int main(int argc, char** argv) {
             simulator.raiseError(*options.startError);
         PtyRunner runner(simulator,
                          {options.speed, options.linkPath, options.control,
-                          options.unplugAfterSeconds, options.unplugForSeconds},
+                          options.unplugAfterSeconds, options.unplugForSeconds, options.parentPid},
                          std::cout, std::cerr);
         return runner.run(stopRequested);
     } catch (const std::exception& error) {

@@ -34,7 +34,7 @@ int PtyRunner::run(const volatile std::sig_atomic_t& stop) {
     openPort();
     m_realStart = RealClock::now();
     m_simStart = m_sim.now();
-    while (stop == 0 && !m_control.quitRequested()) {
+    while (stop == 0 && !m_control.quitRequested() && !parentGone()) {
         bool portReadable = false;
         bool controlReadable = false;
         waitForInput(portReadable, controlReadable);
@@ -47,6 +47,15 @@ int PtyRunner::run(const volatile std::sig_atomic_t& stop) {
     closePort();
     m_log << "simulator stopped" << std::endl;
     return 0;
+}
+
+// An orphan is adopted by another process, so a changed parent means the one that started the
+// simulator has ended, however it ended; the loop wakes often enough to notice.
+bool PtyRunner::parentGone() const {
+    if (!m_settings.parentPid || getppid() == *m_settings.parentPid)
+        return false;
+    m_log << "parent process " << *m_settings.parentPid << " is gone" << std::endl;
+    return true;
 }
 
 void PtyRunner::openPort() {

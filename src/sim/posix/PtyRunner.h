@@ -21,6 +21,7 @@ struct PtyRunnerSettings {
     bool control = true; // trainer commands on standard input
     std::optional<double> unplugAfterSeconds;
     std::optional<double> unplugForSeconds;
+    std::optional<int> parentPid; // end when this process is no longer the parent
 };
 
 // Runs a simulator on a pseudo-terminal in real time (or faster): the port's path goes to
@@ -31,8 +32,8 @@ public:
     PtyRunner(FurnaceSimulator& simulator, PtyRunnerSettings settings, std::ostream& portOut,
               std::ostream& log);
 
-    // Runs until `stop` becomes non-zero (a signal) or the trainer says "quit". Returns the
-    // process exit code.
+    // Runs until `stop` becomes non-zero (a signal), the trainer says "quit" or the parent
+    // process named in the settings is gone. Returns the process exit code.
     int run(const volatile std::sig_atomic_t& stop);
 
 private:
@@ -46,6 +47,7 @@ private:
     void exchangeBytes(bool portReadable);
     void followCable();
     void readControl();
+    bool parentGone() const;
 
     FurnaceSimulator& m_sim;
     PtyRunnerSettings m_settings;
