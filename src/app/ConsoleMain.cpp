@@ -1,11 +1,13 @@
 // krn-console: the composition root. Reads the command line, builds the console with the Qt
 // dialogs and sounds, creates the windows in their order and runs the application.
+#include "KrnVersion.h"
 #include "app/ConsoleComposition.h"
 #include "core/Clock.h"
 #include "core/texts/ConsoleTexts.h"
 #include "platform/AppDataRoot.h"
 #include "platform/QtOperatorDialogs.h"
 #include "platform/QtSoundPlayer.h"
+#include "platform/StopSignals.h"
 #include "ui/ConsoleStyle.h"
 #include "ui/QtText.h"
 #include "ui/ScreenshotLibrary.h"
@@ -15,6 +17,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QMessageBox>
+#include <cstring>
 #include <exception>
 #include <optional>
 
@@ -29,9 +32,10 @@ struct Options {
     QString screenshotSelect;
 };
 
-Options parseOptions(const QApplication& app) {
+Options parseOptions(const QCoreApplication& app) {
     QCommandLineParser parser;
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption dataDir(
         "data-dir", "Folder for settings, users, logs and telemetry (the program folder).", "DIR");
     const QCommandLineOption port(
@@ -70,6 +74,20 @@ Options parseOptions(const QApplication& app) {
     return options;
 }
 
+// --help and --version are answered before QApplication connects to the windowing system, so
+// that they work where there is no display; the rest waits for QApplication, which takes Qt's
+// own options (-platform ...) off the command line first.
+bool asksForHelpOrVersion(int argc, char* argv[]) {
+    static constexpr const char* kNames[] = {"-h", "--help", "-?", "--help-all", "-v", "--version"};
+    for (int i = 1; i < argc; ++i) {
+        for (const char* name : kNames) {
+            if (std::strcmp(argv[i], name) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
 // What the standard exception display shows: the error's own message.
 int reportStartFailure(const krn::ConsoleModel& model, const std::exception& error) {
     QMessageBox::critical(nullptr, krn::qtext(model.catalogue, krn::texts::console::kAppTitle),
@@ -89,12 +107,21 @@ std::function<bool()> furnaceShown(krn::ConsoleComposition& console) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // No display name: Qt would append it to every window's caption, which already names the
+    // console.
+    QCoreApplication::setOrganizationName("Kestor");
+    QCoreApplication::setApplicationName("KRN_CONSOLE");
+    QCoreApplication::setApplicationVersion(krn::kVersion);
+    if (asksForHelpOrVersion(argc, argv)) {
+        const QCoreApplication commandLine(argc, argv);
+        parseOptions(commandLine); // prints the answer and exits
+    }
     QApplication app(argc, argv);
-    QApplication::setOrganizationName("Kestor");
-    QApplication::setApplicationName("KRN_CONSOLE");
-    QApplication::setApplicationDisplayName("KRN CONSOLE");
     const Options options = parseOptions(app);
     krn::applyConsoleStyle();
+    // A stop signal ends the event loop as the operator's Exit does, so the shutdown below runs;
+    // the windows are not asked, as a signal cannot be refused.
+    const krn::StopSignals stopSignals([] { QCoreApplication::exit(0); });
 
     krn::SystemClock clock;
     krn::QtOperatorDialogs dialogs;

@@ -46,7 +46,12 @@ bool SimulatorProcess::start(const QString& program, const QStringList& argument
     const QFileInfo file(program);
     if (!file.isFile())
         return fail(Error::NotFound);
-    m_process.start(file.absoluteFilePath(), arguments);
+    // The simulator ends by itself once this process is gone, however it ended, so a console that
+    // crashed or was killed leaves no simulator behind.
+    const QStringList withParent =
+        arguments + QStringList{QStringLiteral("--parent-pid"),
+                                QString::number(QCoreApplication::applicationPid())};
+    m_process.start(file.absoluteFilePath(), withParent);
     if (!m_process.waitForStarted(static_cast<int>(timeout.count())))
         return fail(Error::NotStarted);
     if (!readPortLine(timeout))

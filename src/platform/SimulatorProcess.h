@@ -32,7 +32,8 @@ public:
     // The simulator installed beside the running program.
     static QString besideApplication();
 
-    // Starts the simulator and waits until it names its port. Returns false, with error() set
+    // Starts the simulator, told to end with this process (--parent-pid), and waits until it
+    // names its port. Returns false, with error() set
     // and the process stopped, when it cannot be found, does not start, or names no port in
     // time.
     bool start(const QString& program, const QStringList& arguments = {},
