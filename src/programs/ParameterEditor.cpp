@@ -58,6 +58,8 @@ void ParameterEditor::readFiringField(std::size_t param, std::string_view text,
     const ParsedField field = parseFiringField(text, param);
     if (field.status == FieldStatus::BadTimeFormat)
         change.badTimeFields.push_back(param);
+    if (field.status == FieldStatus::Ok && !kFiringFields[param].contains(field.value))
+        holdStartValue(param);
     if (field.status != FieldStatus::Ok || !kFiringFields[param].contains(field.value))
         return; // the value stays as it was
     layer.values[param] = field.stored();
@@ -76,6 +78,7 @@ FiringChange ParameterEditor::Edit1Change(std::size_t changedParam,
         changedParam >= kFiringFieldCount)
         return change;
     change.applied = true;
+    noteEditedField(false, changedParam);
     m_model.setProgramModified(true);
     m_log(m_messages.changeLine(false, m_model.selectedMassName(), m_model.selectedLayerName(),
                                 changedParam, texts[changedParam]));
@@ -93,10 +96,13 @@ PressingChange ParameterEditor::Edit21Change(std::size_t param, std::string_view
         param >= kPressingFieldCount)
         return change;
     change.applied = true;
+    noteEditedField(true, param);
     m_model.setProgramModified(true);
     const ParsedField field = parsePressingField(text);
     if (field.status == FieldStatus::Ok && kPressingFields[param].contains(field.value))
         m_model.currentLayer().values[param] = field.stored();
+    else if (field.status == FieldStatus::Ok)
+        holdStartValue(param);
     m_log(m_messages.changeLine(true, m_model.selectedMassName(), m_model.selectedLayerName(),
                                 param, text));
     change.factoryMark = factoryMark(param);
@@ -119,17 +125,62 @@ ParameterEditor::unstoredField(std::span<const std::string> texts) const {
     return std::nullopt;
 }
 
+std::optional<FieldTestFailure>
+ParameterEditor::Edit1Exit(const std::array<std::string, kFiringFieldCount>& texts) {
+    auto failure = testFiringFields(texts);
+    if (!failure)
+        m_edited.reset();
+    return failure;
+}
+
+std::optional<FieldTestFailure>
+ParameterEditor::Edit21Exit(const std::array<std::string, kPressingFieldCount>& texts) {
+    auto failure = testPressingFields(texts);
+    if (!failure)
+        m_edited.reset();
+    return failure;
+}
+
+void ParameterEditor::noteEditedField(bool pressing, std::size_t param) {
+    if (m_edited && isCurrent(*m_edited) && m_edited->pressing == pressing &&
+        m_edited->param == param)
+        return;
+    m_edited = memo(pressing, param);
+}
+
+void ParameterEditor::holdStartValue(std::size_t param) {
+    if (!m_edited || !isCurrent(*m_edited) || m_edited->param != param)
+        return;
+    ProgParam& layer = m_model.currentLayer();
+    layer.values[param] = m_edited->value;
+    if (!m_edited->pressing && param == kVacuumOffParam)
+        layer.flags = m_edited->flags;
+}
+
+bool ParameterEditor::isCurrent(const FieldMemo& memo) const {
+    return m_model.layerSelected() && memo.mass == m_model.selectedMass() &&
+           memo.layer == m_model.selectedLayer() &&
+           memo.pressing == m_model.currentLayer().isPressing();
+}
+
 std::optional<FieldMemo> ParameterEditor::memo(bool pressing, std::size_t param) const {
     if (!m_model.layerSelected() || m_model.currentLayer().isPressing() != pressing ||
         param >= (pressing ? kPressingFieldCount : kFiringFieldCount))
         return std::nullopt;
     const ProgParam& layer = m_model.currentLayer();
-    return FieldMemo{pressing, param, layer.values[param], layer.flags, fieldText(param)};
+    return FieldMemo{m_model.selectedMass(),
+                     m_model.selectedLayer(),
+                     pressing,
+                     param,
+                     layer.values[param],
+                     layer.flags,
+                     fieldText(param)};
 }
 
 void ParameterEditor::restore(const FieldMemo& memo) {
-    if (!m_model.layerSelected() || m_model.currentLayer().isPressing() != memo.pressing)
+    if (!isCurrent(memo))
         return;
+    m_edited.reset();
     ProgParam& layer = m_model.currentLayer();
     const bool restoresFlags = !memo.pressing && memo.param == kVacuumOffParam;
     if (layer.values.at(memo.param) == memo.value && (!restoresFlags || layer.flags == memo.flags))

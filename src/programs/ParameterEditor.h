@@ -53,6 +53,8 @@ struct PressingChange {
 
 // A field's value and text as they were when the operator tapped it, to be put back on Esc.
 struct FieldMemo {
+    int mass = -1; // the layer it belongs to, by its place in the lists
+    int layer = -1;
     bool pressing = false;
     std::size_t param = 0;
     std::uint16_t value = 0;
@@ -76,18 +78,21 @@ public:
                              const std::array<std::string, kFiringFieldCount>& texts);
     // A pressing field changed (`Edit21Change`): only that value is stored, and only when it is
     // inside the field's range.
+    //
+    // While the text of the field being edited is outside its range, the layer holds the value
+    // the field had when the operator began editing it, not a value typed on the way ("99" on
+    // the way to "99650").
     PressingChange Edit21Change(std::size_t param, std::string_view text);
 
     // The range test on leaving a field (`Edit1Exit`, `Edit21Exit`): the first failing field,
-    // or nothing when all pass (then a running program of that kind is sent again).
-    static std::optional<FieldTestFailure>
-    Edit1Exit(const std::array<std::string, kFiringFieldCount>& texts) {
-        return testFiringFields(texts);
-    }
-    static std::optional<FieldTestFailure>
-    Edit21Exit(const std::array<std::string, kPressingFieldCount>& texts) {
-        return testPressingFields(texts);
-    }
+    // or nothing when all pass (then a running program of that kind is sent again, and the next
+    // edit of a field starts from the values the layer holds then).
+    std::optional<FieldTestFailure>
+    Edit1Exit(const std::array<std::string, kFiringFieldCount>& texts);
+    std::optional<FieldTestFailure>
+    Edit21Exit(const std::array<std::string, kPressingFieldCount>& texts);
+    // Another layer is shown: no field is being edited.
+    void forgetEditedField() { m_edited.reset(); }
 
     // The first field of the shown page whose text the layer does not hold because it fails the
     // range test; the layer may not be left while there is one. A value a file brought in out of
@@ -105,9 +110,15 @@ private:
     const MessageCatalogue& m_catalogue;
     ParamMessages m_messages;
     LogSink m_log;
+    // The field the operator is editing, as it was before his first change to it.
+    std::optional<FieldMemo> m_edited;
 
     std::string factoryMark(std::size_t param) const;
     std::string fieldText(std::size_t param) const;
+    bool isCurrent(const FieldMemo& memo) const;
+    void noteEditedField(bool pressing, std::size_t param);
+    // The value the layer holds for a text outside the field's range.
+    void holdStartValue(std::size_t param);
     std::string vacuumUnit(std::uint8_t flags) const;
     std::string pressingTotalTime() const;
     void readFiringField(std::size_t param, std::string_view text, FiringChange& change);

@@ -113,6 +113,7 @@ void ProgramLibraryPanel::showListSelection() {
 void ProgramLibraryPanel::showLibrary() {
     const ProgramModel& programs = m_model.programs;
     m_tapped.reset();
+    m_paramEditor->forgetEditedField();
     showListSelection();
     if (programs.layerSelected())
         m_pages->showLayer(m_paramEditor->view());
@@ -203,7 +204,7 @@ void ProgramLibraryPanel::Edit21Change(std::size_t parameter) {
 void ProgramLibraryPanel::Edit1Exit() {
     if (m_refocusPending)
         return;
-    if (const auto failure = ParameterEditor::Edit1Exit(m_pages->firingTexts())) {
+    if (const auto failure = m_paramEditor->Edit1Exit(m_pages->firingTexts())) {
         refocusAfterFailedTest(false, failure->param, failure->timeFormat);
         return;
     }
@@ -214,7 +215,7 @@ void ProgramLibraryPanel::Edit1Exit() {
 void ProgramLibraryPanel::Edit21Exit() {
     if (m_refocusPending)
         return;
-    if (const auto failure = ParameterEditor::Edit21Exit(m_pages->pressingTexts())) {
+    if (const auto failure = m_paramEditor->Edit21Exit(m_pages->pressingTexts())) {
         refocusAfterFailedTest(true, failure->param, failure->timeFormat);
         return;
     }

@@ -204,7 +204,7 @@ TEST_F(ParameterEditorTest, valueLoadedOutOfRangeDoesNotHoldTheOperatorOnTheLaye
     const auto texts = shownTexts();
     EXPECT_EQ(texts[0], "900");
     EXPECT_EQ(editor.unstoredField(texts), std::nullopt);
-    EXPECT_EQ(ParameterEditor::Edit1Exit(texts), (FieldTestFailure{0, false}));
+    EXPECT_EQ(editor.Edit1Exit(texts), (FieldTestFailure{0, false}));
 }
 
 TEST_F(ParameterEditorTest, restorePutsBackTheTappedValueAndItsUnit) {
@@ -223,6 +223,26 @@ TEST_F(ParameterEditorTest, restorePutsBackTheTappedValueAndItsUnit) {
     editor.restore(*tapped); // nothing changed since: nothing to log
     EXPECT_EQ(log.size(), lines);
     EXPECT_FALSE(editor.memo(true, 0).has_value()); // not the shown layer's kind
+}
+
+// Typing key by key passes through values inside the range ("99" on the way to "99650"); the
+// layer keeps the value the field had before the edit while the text is out of range.
+TEST_F(ParameterEditorTest, keysTypedOnTheWayToAValueOutOfRangeLeaveTheStartValue) {
+    model.lbLayersClick(0);
+    for (const char* text : {"9", "99", "996", "9965", "99650"})
+        type(0, text);
+    EXPECT_EQ(model.currentLayer().values[0], 450);
+    type(0, "500");
+    EXPECT_EQ(model.currentLayer().values[0], 500);
+    auto texts = shownTexts();
+    ASSERT_EQ(editor.Edit1Exit(texts), std::nullopt);
+    type(0, "5"); // a new edit starts from the value accepted on leaving the field
+    EXPECT_EQ(model.currentLayer().values[0], 500);
+
+    model.lbLayersClick(1);
+    for (const char* text : {"5", "50", "500"})
+        editor.Edit21Change(3, text);
+    EXPECT_EQ(model.currentLayer().values[3], 20);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
+#include <functional>
 
 namespace krn {
 namespace {
@@ -401,6 +402,131 @@ TEST_F(ProgramLibraryTest, onlyAPageThatPassesTheRangeTestIsReportedAccepted) {
     panel().Edit21Exit();
     QApplication::processEvents();
     EXPECT_EQ(accepted, (std::vector<bool>{false, true}));
+}
+
+// The tap that brings the keypad up selects the field's text, so the first key replaces it; Esc
+// on the keypad puts back the value of the tap, in the field and in the layer, unit included.
+TEST_F(ProgramLibraryTest, theKeypadReplacesOnTheFirstKeyAndEscPutsTheTappedValueBack) {
+    struct Case {
+        int mass;
+        const char* field;
+        std::size_t param;
+        std::vector<const char*> keys;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {kClassicMass, "Edit1", 0, {"key_9"}, "9"},                     // out of range: not stored
+        {kClassicMass, "Edit1", 0, {"key_6", "key_0", "key_0"}, "600"}, // stored, then put back
+        {kClassicMass, "Edit20", 19, {"key_1", "keyColon", "key_3", "key_0"}, "1:30"},
+        {kPressingMass, "Edit24", 3, {"key_5"}, "5"},
+    };
+    showConsole();
+    openLibrary();
+    NumericKeypad& keypad = panel().parameterPages().keypad();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        choose(c.mass, 0);
+        const QString before = field(c.field)->text();
+        const ProgParam layerBefore = programs().currentLayer();
+        const QString unitBefore = labelText("lblVacDimension");
+        QTest::mouseClick(field(c.field), Qt::LeftButton);
+        ASSERT_TRUE(keypad.isVisible());
+        for (const char* key : c.keys)
+            keypad.findChild<QPushButton*>(key)->click();
+        EXPECT_EQ(field(c.field)->text().toStdString(), c.typed);
+        keypad.findChild<QPushButton*>("keyEscape")->click();
+        EXPECT_EQ(field(c.field)->text(), before);
+        EXPECT_EQ(programs().currentLayer().values, layerBefore.values);
+        EXPECT_EQ(programs().currentLayer().flags, layerBefore.flags);
+        EXPECT_EQ(labelText("lblVacDimension"), unitBefore);
+        EXPECT_FALSE(keypad.isVisible());
+    }
+}
+
+// A value typed out of range holds the operator on the layer whichever way he tries to leave
+// it: the field keeps the error colour, the focus and the keypad with its range, and the layer
+// keeps its value. 99650 and 65536 never reach the layer, wrapped or not.
+TEST_F(ProgramLibraryTest, aLayerWithATypedValueOutOfRangeCannotBeLeft) {
+    struct Way {
+        const char* name;
+        std::function<void()> leave;
+        std::function<bool()> left;
+    };
+    const Way ways[] = {
+        {"another mass", [this] { panel().lbNamesClick(kZirconiaMass); },
+         [this] {
+             return programs().selectedMass() != kClassicMass;
+         }},
+        {"another layer", [this] { panel().lbLayersClick(1); },
+         [this] {
+             return programs().selectedLayer() != 0;
+         }},
+        {"the same mass again", [this] { panel().lbNamesClick(kClassicMass); },
+         [this] {
+             return !programs().layerSelected();
+         }},
+        {"save", [this] { console().speedButton("sbSaveFile")->click(); },
+         [this] {
+             return !files.saves.empty();
+         }},
+        {"open", [this] { console().speedButton("sbOpenFile")->click(); },
+         [this] {
+             return files.openTitles.size() > 1;
+         }},
+        {"add", [this] { console().speedButton("sbAddFile")->click(); },
+         [this] {
+             return files.openTitles.size() > 1;
+         }},
+        {"language", [this] { console().mmEnglishClick(); },
+         [this] {
+             return model.catalogue.languageIndex() == Language::English;
+         }},
+        {"close", [this] { console().close(); },
+         [this] {
+             return !console().isVisible();
+         }},
+    };
+    showConsole();
+    openLibrary();
+    for (const char* typed : {"99650", "65536", "701"}) {
+        for (const Way& way : ways) {
+            SCOPED_TRACE(std::string(typed) + " then " + way.name);
+            choose(kClassicMass, 0);
+            retype("Edit1", typed); // pre-drying holds 20..700 °C
+            way.leave();
+            QApplication::processEvents();
+            EXPECT_FALSE(way.left());
+            EXPECT_EQ(programs().currentLayer().values[0], 650);
+            EXPECT_EQ(field("Edit1")->text().toStdString(), typed);
+            EXPECT_TRUE(field("Edit1")->outOfRange());
+            EXPECT_TRUE(field("Edit1")->hasFocus());
+            NumericKeypad& keypad = panel().parameterPages().keypad();
+            EXPECT_TRUE(keypad.isVisible());
+            EXPECT_TRUE(keypad.rangeText().contains("20 <Т< 700"));
+            retype("Edit1", "650");
+            EXPECT_FALSE(field("Edit1")->outOfRange());
+        }
+    }
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// Values other programs stored out of range are kept as they are: shown in the error colour,
+// not holding the operator on the layer, and saved unchanged.
+TEST_F(ProgramLibraryTest, aFileWithAValueOutOfRangeLoadsAndSavesUnchanged) {
+    ProgramFileContent content = readProgramFile(library()).content;
+    content.masses.at(kClassicMass).layers.at(0).params.values[0] = 900;
+    ASSERT_EQ(writeProgramFile(library(), content), FileWriteStatus::Ok);
+    openLibrary();
+    choose(kClassicMass, 0);
+    EXPECT_EQ(field("Edit1")->text().toStdString(), "900");
+    EXPECT_TRUE(field("Edit1")->outOfRange());
+    panel().lbLayersClick(1);
+    EXPECT_EQ(programs().selectedLayer(), 1);
+    files.toSave = {library()};
+    console().speedButton("sbSaveFile")->click();
+    const ProgramFileContent saved = readProgramFile(library()).content;
+    EXPECT_EQ(saved.masses.at(kClassicMass).layers.at(0).params.values[0], 900);
+    EXPECT_FALSE(programs().programModified());
 }
 
 } // namespace
