@@ -47,7 +47,7 @@ Options parseOptions(const QCoreApplication& app) {
     QCommandLineOption screenshot("screenshot", "Save a picture of the screen and quit.", "FILE");
     screenshot.setFlags(QCommandLineOption::HiddenFromHelp);
     QCommandLineOption screenshotWindow("screenshot-window",
-                                        "Window to open first: TFormWelcome, TForm1 or TAddMass.",
+                                        "Window to open first: TFormWelcome, TForm1, TAddMass or TfSelPort.",
                                         "NAME", "TFormWelcome");
     screenshotWindow.setFlags(QCommandLineOption::HiddenFromHelp);
     QCommandLineOption screenshotOpen("screenshot-open", "Program file to open first.", "FILE");

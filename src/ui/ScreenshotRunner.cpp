@@ -1,6 +1,7 @@
 #include "ui/ScreenshotRunner.h"
 
 #include "ui/ConsoleWindows.h"
+#include "ui/FurnaceControls.h"
 #include "ui/TForm1.h"
 
 #include <QApplication>
@@ -59,12 +60,14 @@ void scheduleScreenshot(ConsoleWindows& windows, const QString& windowName, cons
     TForm1& console = windows.console();
     whenReady(std::move(ready), 0, [&console, windowName, file] {
         QTimer::singleShot(kSettleMs, qApp, [&console, windowName, file] {
-            if (windowName == "TForm1" || windowName == "TAddMass")
+            if (windowName != "TFormWelcome")
                 console.mmStandardModeClick();
-            // The entry dialog runs its own modal loop, so the picture is taken from inside it.
+            // The dialogs run their own modal loops, so the picture is taken from inside them.
             QTimer::singleShot(kSettleMs, qApp, [file] { saveAndQuit(file); });
             if (windowName == "TAddMass")
                 console.mmSerialNumberClick();
+            if (windowName == "TfSelPort")
+                console.furnaceControls().mmPortClick();
         });
     });
 }

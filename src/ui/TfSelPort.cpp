@@ -75,7 +75,15 @@ void TfSelPort::buildControls() {
 // the prompt back to the left edge.
 QWidget* TfSelPort::buildNotice() {
     auto* notice = new QWidget(this);
-    auto* grid = new QGridLayout(notice);
+    auto* rows = new QVBoxLayout(notice);
+    rows->setContentsMargins(0, 0, 0, 0);
+    // The language buttons have a row of their own, so that a long notice or prompt never
+    // squeezes them.
+    auto* languages = new QHBoxLayout;
+    languages->addStretch(1);
+    rows->addLayout(languages);
+    auto* grid = new QGridLayout;
+    rows->addLayout(grid);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(9);
     m_image2 = new QLabel(notice);
@@ -100,10 +108,10 @@ QWidget* TfSelPort::buildNotice() {
         this, "mmRussian", "mmEnglish", [this](Language language) { chooseLanguage(language); });
     m_russian = items.russian;
     m_english = items.english;
+    languages->addWidget(new LanguageBar(m_russian, m_english, notice));
     grid->addWidget(m_image2, 0, 0, 2, 1, Qt::AlignTop);
     grid->addWidget(m_label3, 0, 1);
     grid->addWidget(m_label1, 1, 1);
-    grid->addWidget(new LanguageBar(m_russian, m_english, notice), 0, 2, Qt::AlignTop);
     grid->setColumnStretch(1, 1);
     return notice;
 }

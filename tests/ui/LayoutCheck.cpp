@@ -155,11 +155,13 @@ void layOutAt(QWidget& window, QSize screen) {
     window.setAttribute(Qt::WA_ShowWithoutActivating);
     window.showNormal();
     for (int pass = 0; pass < 3; ++pass) {
-        if (window.windowFlags().testFlag(Qt::Dialog))
+        if (window.windowFlags().testFlag(Qt::Dialog)) {
+            window.adjustSize(); // a dialog comes up at the size its contents ask for
             window.move((screen.width() - window.width()) / 2,
                         (screen.height() - window.height()) / 2);
-        else
+        } else {
             window.setGeometry(0, 0, screen.width(), screen.height());
+        }
         QApplication::processEvents();
         QTest::qWait(20);
     }

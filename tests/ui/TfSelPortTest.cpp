@@ -1,6 +1,7 @@
 #include "ui/TfSelPort.h"
 
 #include "FakeFurnaceFaces.h"
+#include "LayoutCheck.h"
 #include "platform/SerialPortLister.h"
 #include "ui/PortDialogHost.h"
 
@@ -115,6 +116,22 @@ TEST_F(TfSelPortTest, showsItsTextsAndTheLostLinkNoticeOnlyWhileReconnecting) {
             EXPECT_EQ(picture.pixelColor(3, picture.height() - 3), c.background);
             EXPECT_EQ(child<QAction>(dialog, "mmEnglish")->isChecked(),
                       c.language == Language::English);
+            dialog.reject();
+        });
+    }
+}
+
+// The dialog, its lost-link notice shown, fits the smallest panel in both languages.
+TEST_F(TfSelPortTest, fitsTheSmallestPanelInBothLanguages) {
+    furnace.lostLink = true;
+    for (const Language language : {Language::Russian, Language::English}) {
+        catalogue.setLanguageIndex(language);
+        show([](TfSelPort& dialog) {
+            waitForPorts(dialog);
+            test::layOutAt(dialog, {1024, 600});
+            EXPECT_LE(dialog.width(), 1024);
+            EXPECT_LE(dialog.height(), 600);
+            EXPECT_EQ(test::layoutProblems(dialog).join("\n").toStdString(), "");
             dialog.reject();
         });
     }
