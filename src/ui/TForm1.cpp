@@ -37,6 +37,7 @@ namespace {
 
 // The title row and three lines of the memo stay in sight on the smallest screens.
 constexpr int kMessagesMinimumHeight = 130;
+constexpr int kLibraryShare = 60; // per cent of the room above and below the splitter
 
 } // namespace
 
@@ -232,8 +233,9 @@ void TForm1::applyBackground() {
 }
 
 // The parameter pages keep their natural height where there is room (they scroll where there
-// is not); the message memo takes what is left. The pages' height depends on their width, known
-// once the splitter is laid out, so the division follows each resize.
+// is not), the lists grow with a tall screen, and the message memo takes what is left. The pages'
+// height depends on their width, known once the splitter is laid out, so the division follows each
+// resize.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_splitter && event->type() == QEvent::Resize && !m_splitterMoved)
         QTimer::singleShot(0, this, &TForm1::fitSplitter);
@@ -242,7 +244,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::fitSplitter() {
     const int room = m_splitter->height() - m_splitter->handleWidth();
-    const int wanted = m_library->sizeHint().height();
+    // On a tall screen the lists grow too: the library takes at least most of the room.
+    const int wanted = std::max(m_library->sizeHint().height(), room * kLibraryShare / 100);
     const int library = std::max(m_library->minimumSizeHint().height(),
                                  std::min(wanted, room - kMessagesMinimumHeight));
     const QList<int> sizes{library, room - library};

@@ -119,5 +119,33 @@ TEST_F(TForm1FurnaceTest, thePortListShowsOnlyWhileTheOperatorIsToPickThePortHer
     EXPECT_TRUE(list->isVisible());
 }
 
+// The heater and pump buttons show what the furnace reports, not their own toggle: a tap asks
+// the furnace and leaves the button as it was until the furnace answers.
+TEST_F(TForm1FurnaceTest, theHeaterAndPumpButtonsShowTheFurnacesState) {
+    struct Case {
+        std::uint8_t stateBits;
+        bool heater;
+        bool pump;
+    };
+    const Case cases[] = {
+        {0, false, false},
+        {FurnaceStatus::kHeaterBit, true, false},
+        {FurnaceStatus::kPumpBit, false, true},
+        {FurnaceStatus::kHeaterBit | FurnaceStatus::kPumpBit, true, true},
+    };
+    FurnaceStatus& status = link().status();
+    status.statusReceived = true;
+    for (const Case& c : cases) {
+        status.stateBits = c.stateBits;
+        form().refreshFurnaceViews();
+        EXPECT_EQ(form().speedButton("sbMnlHeat")->isChecked(), c.heater) << int(c.stateBits);
+        EXPECT_EQ(form().speedButton("sbMnlPump")->isChecked(), c.pump) << int(c.stateBits);
+        click("sbMnlHeat");
+        click("sbMnlPump");
+        EXPECT_EQ(form().speedButton("sbMnlHeat")->isChecked(), c.heater) << int(c.stateBits);
+        EXPECT_EQ(form().speedButton("sbMnlPump")->isChecked(), c.pump) << int(c.stateBits);
+    }
+}
+
 } // namespace
 } // namespace krn
