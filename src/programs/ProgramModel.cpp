@@ -42,19 +42,18 @@ LayerListItem ProgramModel::itemOf(int row) const {
     return {m_library.layerNameOf(row), data};
 }
 
-void ProgramModel::lbNamesClick(int mass) {
+void ProgramModel::fillLayerList(int mass) {
     m_selectedLayer = -1;
     m_layers.clear();
     m_selectedMass = mass >= 0 && mass < m_library.massCount() ? mass : -1;
     if (m_selectedMass < 0)
         return;
-    m_settings.storeSelection(m_selectedMass, m_selectedLayer);
     const ProgramLibrary::RowRange rows = m_library.rowsOf(m_selectedMass);
     for (int row = rows.first; row < rows.first + rows.count; ++row)
         m_layers.push_back(itemOf(row));
 }
 
-bool ProgramModel::lbLayersClick(int layer) {
+bool ProgramModel::takeLayer(int layer) {
     if (layer < 0 || layer >= static_cast<int>(m_layers.size()))
         return false;
     const int row = m_layers[static_cast<std::size_t>(layer)].row();
@@ -62,8 +61,34 @@ bool ProgramModel::lbLayersClick(int layer) {
     m_current = m_library.recordId(row);
     const int twinRow = m_factory.findRow(m_library.massNameOf(row), m_library.layerNameOf(row));
     m_twin = twinRow < 0 ? 0 : m_factory.recordId(twinRow);
+    return true;
+}
+
+void ProgramModel::lbNamesClick(int mass) {
+    fillLayerList(mass);
+    if (m_selectedMass >= 0)
+        m_settings.storeSelection(m_selectedMass, m_selectedLayer);
+}
+
+bool ProgramModel::lbLayersClick(int layer) {
+    if (!takeLayer(layer))
+        return false;
     m_settings.storeSelection(m_selectedMass, m_selectedLayer);
     return true;
+}
+
+void ProgramModel::select(int mass, int layer) {
+    fillLayerList(mass);
+    if (m_selectedMass < 0)
+        return;
+    takeLayer(layer);
+    m_settings.storeSelection(m_selectedMass, m_selectedLayer);
+}
+
+void ProgramModel::refreshLayerList() {
+    const int layer = m_selectedLayer;
+    fillLayerList(m_selectedMass);
+    takeLayer(layer);
 }
 
 void ProgramModel::restoreSelection(long lastMass, long lastLayer) {

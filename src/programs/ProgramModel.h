@@ -56,6 +56,13 @@ public:
     // Selects a layer of the layer list: it becomes the current layer and its factory twin is
     // looked up. Returns false, changing nothing, when there is no such entry.
     bool lbLayersClick(int layer);
+    // Selects a mass and one of its layers (none when there is no such layer) and remembers
+    // both in one write, as after a layer or mass moved.
+    void select(int mass, int layer);
+    // Fills the layer list again after the selected mass's layers changed in place (one more
+    // layer, a pasted or renamed one); the selected layer stays, with its factory twin looked up
+    // again.
+    void refreshLayerList();
     // After a load: the remembered mass (the first one when the index is out of range) and
     // layer (the first one when beyond the last, none when negative).
     void restoreSelection(long lastMass, long lastLayer);
@@ -94,6 +101,8 @@ private:
     bool m_programModified = false;
     std::uint8_t m_paramErrorIndex = 0;
 
+    void fillLayerList(int mass);
+    bool takeLayer(int layer);
     LayerListItem itemOf(int row) const;
     const ProgParam* twinOf(int row) const;
     bool recordCheck(std::optional<std::uint8_t> broken);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/MessageCatalogue.h"
+#include "programs/ListFocus.h"
 #include "programs/ProgramModel.h"
 
 #include <QWidget>
@@ -12,9 +13,6 @@ class QLabel;
 namespace krn {
 
 class LibraryList;
-
-// Which of the two lists the editor works on (the add and delete commands act on it).
-enum class ListFocus { Masses, Layers };
 
 // The left part of the standard console's upper panel: the mass list `lbNames` and the layer
 // list `lbLayers` side by side, each under its title. It shows what the program model holds and
