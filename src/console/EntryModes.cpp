@@ -1,5 +1,6 @@
 #include "console/EntryModes.h"
 
+#include "core/TextEncoding.h"
 #include "core/texts/EntryDialogTexts.h"
 #include "programs/NameRules.h"
 
@@ -56,6 +57,20 @@ const EntryModeSpec& entryModeSpec(EntryMode mode) {
     return found != kModes.end() ? *found : kModes.front();
 }
 
+EntryMode entryModeOf(NameEntryMode mode) {
+    switch (mode) {
+    case NameEntryMode::AddMass:
+        return EntryMode::AddMass;
+    case NameEntryMode::AddLayer:
+        return EntryMode::AddLayer;
+    case NameEntryMode::RenameMass:
+        return EntryMode::RenameMass;
+    case NameEntryMode::RenameLayer:
+        return EntryMode::RenameLayer;
+    }
+    return EntryMode::AddMass;
+}
+
 const TextPair& inputKindHint(InputKind kind) {
     return isDigitsOnly(kind) ? et::kDigitsInput : et::kLettersAndDigitsInput;
 }
@@ -79,6 +94,14 @@ std::string filterEntryText(std::string_view utf8, InputKind kind) {
         text.erase(0, start == std::string::npos ? text.size() : start);
     }
     return text;
+}
+
+std::string typeEntryText(std::string_view utf8, const EntryModeSpec& spec) {
+    const std::string filtered = filterEntryText(utf8, spec.input);
+    std::size_t end = 0;
+    for (int characters = 0; characters < spec.maxLength && end < filtered.size(); ++characters)
+        encoding::decodeUtf8(filtered, end);
+    return filtered.substr(0, end);
 }
 
 std::string finishEntryText(std::string_view utf8, InputKind kind) {

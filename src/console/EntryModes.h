@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/TextPair.h"
+#include "programs/NameEntry.h"
 
 #include <span>
 #include <string>
@@ -35,6 +36,8 @@ struct EntryModeSpec {
 
 std::span<const EntryModeSpec> entryModeTable();
 const EntryModeSpec& entryModeSpec(EntryMode mode);
+// The mode the program editor's name questions open the dialog in.
+EntryMode entryModeOf(NameEntryMode mode);
 
 // The hint of the input-kind button beside the text field.
 const TextPair& inputKindHint(InputKind kind);
@@ -42,6 +45,9 @@ bool isDigitsOnly(InputKind kind);
 
 // The text with every character the input kind refuses taken out ("A.B" gives "AB").
 std::string filterEntryText(std::string_view utf8, InputKind kind);
+// What typing the text into a mode's field leaves: refused characters dropped, then cut at the
+// field's maximum length (in characters).
+std::string typeEntryText(std::string_view utf8, const EntryModeSpec& spec);
 // The text an OK hands back: names lose blanks at either end, which no file keeps.
 std::string finishEntryText(std::string_view utf8, InputKind kind);
 

@@ -56,7 +56,7 @@ TEST(ToolCommand, wrongUsageSaysWhatIsWrong) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{}, "no command given"},
         {{"frobnicate"}, "unknown command frobnicate"},
-        {{"library"}, "library needs a command: show, check or convert"},
+        {{"library"}, "library needs a command: show, check, convert or edit"},
         {{"library", "print", "a"}, "unknown library command print"},
         {{"library", "show"}, "library show takes 1 file"},
         {{"library", "show", "a", "b"}, "library show takes 1 file"},

@@ -37,6 +37,27 @@ TEST(EntryModes, okTrimsBlanksAroundNames) {
     EXPECT_EQ(finishEntryText("0042", InputKind::Digits), "0042");
 }
 
+TEST(EntryModes, nameQuestionsTypeIntoTheirModesField) {
+    struct Case {
+        NameEntryMode mode;
+        const char* typed;
+        const char* finished;
+    };
+    const Case cases[] = {
+        {NameEntryMode::AddMass, "[A.B ", "AB"},
+        {NameEntryMode::RenameMass, ";Dentin: A2", "Dentin A2"},
+        {NameEntryMode::AddLayer, "[A.B ", "[AB"},
+        {NameEntryMode::RenameLayer, "Прессование 1234567890", "Прессование 123456"},
+        {NameEntryMode::AddLayer, "ABCDEFGHIJKLMNOPQ.RST", "ABCDEFGHIJKLMNOPQR"},
+        {NameEntryMode::AddMass, " . ", ""},
+    };
+    for (const Case& c : cases) {
+        const EntryModeSpec& spec = entryModeSpec(entryModeOf(c.mode));
+        EXPECT_EQ(finishEntryText(typeEntryText(c.typed, spec), spec.input), c.finished)
+            << "typed " << c.typed;
+    }
+}
+
 TEST(EntryModes, everyModeHasItsTextsAndOneRow) {
     std::set<EntryMode> seen;
     for (const EntryModeSpec& entry : entryModeTable()) {

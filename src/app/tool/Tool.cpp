@@ -2,7 +2,9 @@
 
 #include "KrnVersion.h"
 #include "app/tool/FieldTexts.h"
+#include "app/tool/LibraryEdit.h"
 #include "app/tool/LibraryReport.h"
+#include "app/tool/LibraryWrite.h"
 #include "app/tool/ToolCommand.h"
 #include "core/DataFolders.h"
 #include "programs/LayerCheck.h"
@@ -94,20 +96,11 @@ int convert(const LibraryConvert& command, std::ostream& out, std::ostream& err)
     ProgramFileContent written = contentOf(library);
     written.delta = content->delta;
     written.telemetry = content->telemetry;
-    switch (writeProgramFile(command.out, written)) {
-    case FileWriteStatus::Ok:
-        out << "wrote " << pathToUtf8(command.out) << ": " << library.massCount() << " masses, "
-            << library.rowCount() << " layers\n";
-        return kExitOk;
-    case FileWriteStatus::UnstorableName:
-        err << "krn-tool: a mass or layer name cannot be stored in " << pathToUtf8(command.out)
-            << "\n";
+    if (!writeLibraryFile(command.out, written, err))
         return kExitFile;
-    case FileWriteStatus::WriteFailed:
-        break;
-    }
-    err << "krn-tool: cannot write " << pathToUtf8(command.out) << "\n";
-    return kExitFile;
+    out << "wrote " << pathToUtf8(command.out) << ": " << library.massCount() << " masses, "
+        << library.rowCount() << " layers\n";
+    return kExitOk;
 }
 
 } // namespace
@@ -130,6 +123,10 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         return show(*c, out, err);
     if (const auto* c = std::get_if<LibraryCheck>(&command))
         return check(*c, out, err);
+    if (const auto* c = std::get_if<LibraryEdit>(&command)) {
+        const auto content = load(c->in, err);
+        return content ? editLibrary(*c, *content, out, err) : kExitFile;
+    }
     if (const auto* c = std::get_if<ProgramShow>(&command)) {
         const auto content = load(c->file, err);
         return content ? showProgram(*c, *content, out, err) : kExitFile;

@@ -67,19 +67,27 @@ ToolCommand parseConvert(Args args) {
     return LibraryConvert{parts.operands[0], parts.operands[1]};
 }
 
+ToolCommand parseEdit(Args args) {
+    LibraryEditParse parsed = parseLibraryEdit(args);
+    if (!parsed.command)
+        return UsageError{parsed.error};
+    return std::move(*parsed.command);
+}
+
 struct Subcommand {
     std::string_view name;
     ToolCommand (*parse)(Args);
 };
 
 ToolCommand parseLibrary(Args args) {
-    static constexpr std::array<Subcommand, 3> kCommands{{
+    static constexpr std::array<Subcommand, 4> kCommands{{
         {"show", parseShow},
         {"check", parseCheck},
         {"convert", parseConvert},
+        {"edit", parseEdit},
     }};
     if (args.empty())
-        return UsageError{"library needs a command: show, check or convert"};
+        return UsageError{"library needs a command: show, check, convert or edit"};
     for (const Subcommand& command : kCommands) {
         if (args[0] == command.name)
             return command.parse(args.subspan(1));
@@ -124,6 +132,18 @@ const char* usageText() {
            "                                       before a start\n"
            "  krn-tool library convert IN OUT      read IN and write it to OUT as the console\n"
            "                                       saves a library\n"
+           "  krn-tool library edit IN OUT STEP...\n"
+           "                                       edit the library of IN as the console's\n"
+           "                                       editor does, answering Yes to every\n"
+           "                                       question, and write it to OUT (may be IN);\n"
+           "                                       prints the editor's log lines. Steps, with\n"
+           "                                       mass M and layer L counted from 0:\n"
+           "                                         add-mass NAME, add-layer M NAME,\n"
+           "                                         add-pressing-layer M NAME,\n"
+           "                                         rename-mass M NAME, rename-layer M L NAME,\n"
+           "                                         delete-mass M, delete-layer M L,\n"
+           "                                         mass-up M, mass-down M, layer-up M L,\n"
+           "                                         layer-down M L, copy M L, paste M L\n"
            "  krn-tool program FILE --row N --model CODE [--json]\n"
            "                                       the step program the console sends for\n"
            "                                       layer row N to a furnace of model CODE\n"
@@ -131,8 +151,9 @@ const char* usageText() {
            "  krn-tool --version                   the version of this build\n"
            "\n"
            "Exit status: 0 success; 1 a layer fails its check, or the file holds no layer to\n"
-           "check; 2 wrong usage; 3 a file cannot be read or written, or is not a program or\n"
-           "telemetry file (it has no [Mass] section).\n";
+           "check, or an edit step is refused (nothing is written then); 2 wrong usage; 3 a\n"
+           "file cannot be read or written, or is not a program or telemetry file (it has no\n"
+           "[Mass] section).\n";
 }
 
 } // namespace krn::tool

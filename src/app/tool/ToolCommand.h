@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/tool/LibraryEdit.h"
 #include "app/tool/ProgramCommand.h"
 
 #include <filesystem>
@@ -29,7 +30,7 @@ struct LibraryConvert {
 };
 
 using ToolCommand = std::variant<ShowHelp, ShowVersion, UsageError, LibraryShow, LibraryCheck,
-                                 LibraryConvert, ProgramShow>;
+                                 LibraryConvert, LibraryEdit, ProgramShow>;
 
 // The arguments after the program name.
 ToolCommand parseToolCommand(const std::vector<std::string>& args);
