@@ -84,6 +84,12 @@ struct EditorRig {
         factory.insertLayer(fc, "C0", test::firingLayer(20));
         factory.insertLayer(fc, "C1", test::firingLayer(0));
         editor.onChanged([this] { ++notices; });
+        dialogs.onUnexpected = [](const DialogMessage& message) {
+            ADD_FAILURE() << "unexpected box: " << message.text;
+        };
+        entry.onUnexpected = [](NameEntryMode mode) {
+            ADD_FAILURE() << "unexpected entry dialog, mode " << static_cast<int>(mode);
+        };
     }
 
     void select(int mass, int layer) {
