@@ -4,6 +4,7 @@
 #include "core/texts/ProgramTexts.h"
 #include "platform/AppDataRoot.h"
 #include "programs/ProgramFiles.h"
+#include "ui/EntryDialogNames.h"
 #include "ui/LibraryList.h"
 #include "ui/ParameterPages.h"
 #include "ui/ProgramPanel.h"
@@ -20,13 +21,11 @@ namespace krn {
 namespace pt = texts::programs;
 
 ProgramLibraryPanel::ProgramLibraryPanel(ConsoleModel& model, OperatorDialogs& dialogs,
-                                         std::function<void()> click, QToolButton& startButton,
-                                         QWidget* parent)
+                                         Console console, QWidget* parent)
     : QWidget(parent)
     , m_model(model)
     , m_dialogs(dialogs)
-    , m_click(std::move(click))
-    , m_startButton(startButton) {
+    , m_console(std::move(console)) {
     setObjectName("ProgramLibraryPanel");
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -55,13 +54,14 @@ void ProgramLibraryPanel::buildLibrary() {
 
     // A list choice clicks first, as every console button does.
     connect(m_programPanel, &ProgramPanel::massChosen, this, [this](int mass) {
-        m_click();
+        m_console.click();
         lbNamesClick(mass);
     });
     connect(m_programPanel, &ProgramPanel::layerChosen, this, [this](int layer) {
-        m_click();
+        m_console.click();
         lbLayersClick(layer);
     });
+    connectEditor();
     connect(m_pages, &ParameterPages::fieldEdited, this,
             [this](bool pressing, std::size_t n) { pressing ? Edit21Change(n) : Edit1Change(n); });
     connect(m_pages, &ParameterPages::fieldLeft, this,
@@ -77,6 +77,47 @@ void ProgramLibraryPanel::buildLibrary() {
     };
 }
 
+void ProgramLibraryPanel::connectEditor() {
+    m_names = std::make_unique<EntryDialogNames>(m_console.entryDialog);
+    m_editor = std::make_unique<ProgramEditor>(
+        m_model.programs, m_model.catalogue, m_dialogs, *m_names,
+        [this](const std::string& line) { m_model.log.add(line); }, m_console.controlsLocked);
+    m_editor->onChanged([this] { showEdited(); });
+    // The buttons click first; a name is not changed while a field holds a value the layer
+    // does not.
+    const auto on = [this](void (ProgramPanel::*signal)(), void (ProgramEditor::*handler)()) {
+        connect(m_programPanel, signal, this, [this, handler] {
+            m_console.click();
+            if (mayLeaveLayer())
+                ((*m_editor).*handler)();
+        });
+    };
+    on(&ProgramPanel::addClicked, &ProgramEditor::addClick);
+    on(&ProgramPanel::deleteClicked, &ProgramEditor::deleteClick);
+    on(&ProgramPanel::upClicked, &ProgramEditor::sbUpMassClick);
+    on(&ProgramPanel::downClicked, &ProgramEditor::sbDnMassClick);
+    on(&ProgramPanel::massDoubleClicked, &ProgramEditor::lbNamesDblClick);
+    on(&ProgramPanel::layerDoubleClicked, &ProgramEditor::lbLayersDblClick);
+    connect(m_programPanel, &ProgramPanel::layerPressed, this,
+            [this] { m_editor->lbLayersMouseDown(); });
+}
+
+void ProgramLibraryPanel::showEdited() {
+    showLibrary();
+    m_programPanel->showListFocus(m_editor->listFocus());
+    m_programPanel->showButtonHints(m_editor->buttonHints());
+    emit currentLayerChanged();
+}
+
+void ProgramLibraryPanel::mmCopyClick() {
+    m_editor->mmCopyClick();
+}
+
+void ProgramLibraryPanel::mmPasteClick() {
+    if (mayLeaveLayer())
+        m_editor->mmPasteClick();
+}
+
 std::filesystem::path ProgramLibraryPanel::factoryLibraryFile() const {
     return findFactoryLibraryFile(m_model.paths.root,
                                   toPath(QCoreApplication::applicationDirPath()));
@@ -90,6 +131,7 @@ void ProgramLibraryPanel::relabel() {
     m_pages->relabel();
     m_pages->relabelCaptions();
     m_programPanel->relabel();
+    m_programPanel->showButtonHints(m_editor->buttonHints());
     relabelLayer();
 }
 
@@ -154,14 +196,10 @@ void ProgramLibraryPanel::lbNamesClick(int mass) {
         showListSelection();
         return;
     }
-    m_model.programs.lbNamesClick(mass);
-    m_startButton.setEnabled(false);
-    showLibrary();
-    if (m_model.programs.selectedMass() >= 0) {
-        m_programPanel->setListFocus(ListFocus::Masses);
+    m_editor->lbNamesClick(mass);
+    m_console.startButton->setEnabled(false);
+    if (m_model.programs.selectedMass() >= 0)
         m_programPanel->masses()->setFocus(Qt::OtherFocusReason);
-    }
-    emit currentLayerChanged();
 }
 
 void ProgramLibraryPanel::lbLayersClick(int layer) {
@@ -169,11 +207,7 @@ void ProgramLibraryPanel::lbLayersClick(int layer) {
         showListSelection();
         return;
     }
-    if (!m_model.programs.lbLayersClick(layer))
-        return;
-    m_programPanel->setListFocus(ListFocus::Layers);
-    showLibrary();
-    emit currentLayerChanged();
+    m_editor->lbLayersClick(layer);
 }
 
 void ProgramLibraryPanel::Edit1Change(std::size_t parameter) {
@@ -251,10 +285,7 @@ void ProgramLibraryPanel::OpenFactoryMass() {
 }
 
 void ProgramLibraryPanel::showOpened(const OpenOutcome& outcome) {
-    const ProgramModel& programs = m_model.programs;
-    m_programPanel->setListFocus(programs.layerSelected() ? ListFocus::Layers : ListFocus::Masses);
-    showLibrary();
-    emit currentLayerChanged();
+    showEdited();
     if (!outcome.error.empty())
         showFileError(outcome.error);
 }

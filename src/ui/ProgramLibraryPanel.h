@@ -3,6 +3,7 @@
 #include "console/ConsoleModel.h"
 #include "core/OperatorDialogs.h"
 #include "programs/ParameterEditor.h"
+#include "programs/ProgramEditor.h"
 
 #include <QWidget>
 #include <cstddef>
@@ -23,6 +24,7 @@ class ProgramFileDialogs;
 class ProgramFiles;
 class ProgramPanel;
 class QtProgramFileDialogs;
+class TAddMass;
 
 // The standard console's upper panel, the program library: the mass and layer lists
 // (ProgramPanel) beside the parameter pages, and the program files. The logic is the program
@@ -30,10 +32,16 @@ class QtProgramFileDialogs;
 class ProgramLibraryPanel : public QWidget {
     Q_OBJECT
 public:
-    // `click`: the console's click, before a list choice acts; `startButton` is disabled when
-    // another mass is chosen.
-    ProgramLibraryPanel(ConsoleModel& model, OperatorDialogs& dialogs, std::function<void()> click,
-                        QToolButton& startButton, QWidget* parent = nullptr);
+    // What the panel needs of the console around it.
+    struct Console {
+        std::function<void()> click;             // before a list choice or a button acts
+        QToolButton* startButton;                // disabled when another mass is chosen
+        std::function<TAddMass&()> entryDialog;  // names of new and renamed masses and layers
+        ProgramEditor::LockCheck controlsLocked; // while a program runs nothing is edited
+    };
+
+    ProgramLibraryPanel(ConsoleModel& model, OperatorDialogs& dialogs, Console console,
+                        QWidget* parent = nullptr);
     // The model outlives the panel: its library hooks must not call into it afterwards.
     ~ProgramLibraryPanel() override;
 
@@ -57,6 +65,10 @@ public:
     void sbOpenFileClick();
     void sbAddFileClick();
     void sbSaveFileClick();
+    // Edit menu: the selected layer's values, copied and pasted (Ctrl+C, Ctrl+V).
+    void mmCopyClick();
+    void mmPasteClick();
+    ProgramEditor& editor() const { return *m_editor; }
     // Where the open, add and save commands get their files (the Qt file dialogs by default).
     void setProgramFileDialogs(ProgramFileDialogs& dialogs);
 
@@ -73,6 +85,9 @@ signals:
 
 private:
     void buildLibrary();
+    void connectEditor();
+    // After every edit and selection: the lists, the page, the focus and the button hints.
+    void showEdited();
     void relabelLayer();
     std::filesystem::path factoryLibraryFile() const;
     void showLibrary();
@@ -86,11 +101,12 @@ private:
 
     ConsoleModel& m_model;
     OperatorDialogs& m_dialogs;
-    std::function<void()> m_click;
-    QToolButton& m_startButton;
+    Console m_console;
     ProgramPanel* m_programPanel = nullptr;
     ParameterPages* m_pages = nullptr;
     std::unique_ptr<ParameterEditor> m_paramEditor;
+    std::unique_ptr<NameEntry> m_names;
+    std::unique_ptr<ProgramEditor> m_editor;
     // The field the keypad was last brought up for, as it was then: Esc puts it back.
     std::optional<FieldMemo> m_tapped;
     std::unique_ptr<ProgramFiles> m_programFiles;

@@ -1,16 +1,20 @@
 #include "ui/ProgramPanel.h"
 
 #include "core/texts/ConsoleWindowTexts.h"
+#include "core/texts/EditorTexts.h"
 #include "ui/LibraryList.h"
 #include "ui/QtText.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalBlocker>
 
 namespace krn {
 
 namespace t = texts::form1;
+namespace et = texts::editor;
 
 namespace {
 
@@ -88,13 +92,36 @@ ProgramPanel::ProgramPanel(const MessageCatalogue& catalogue, QWidget* parent)
     std::tie(m_lblMass, m_lbNames) = addList(0, "lblMass", "lbNames", QString());
     std::tie(m_lblLayer, m_lbLayers) = addList(1, "lblLayer", "lbLayers", QStringLiteral("iP"));
     grid->setRowStretch(1, 1);
+    grid->addWidget(buildButtons(), 2, 0, 1, 2);
 
     connect(m_lbNames, &LibraryList::chosen, this, &ProgramPanel::massChosen);
     connect(m_lbLayers, &LibraryList::chosen, this, &ProgramPanel::layerChosen);
-    // lbLayersMouseDown: pressing on the layer list gives it the editor's focus.
-    connect(m_lbLayers, &LibraryList::pressed, this, [this] { setListFocus(ListFocus::Layers); });
-    setListFocus(ListFocus::Masses);
+    connect(m_lbLayers, &LibraryList::pressed, this, &ProgramPanel::layerPressed);
+    connect(m_lbNames, &LibraryList::doubleClicked, this, &ProgramPanel::massDoubleClicked);
+    connect(m_lbLayers, &LibraryList::doubleClicked, this, &ProgramPanel::layerDoubleClicked);
+    showListFocus(ListFocus::Masses);
     relabel();
+}
+
+QWidget* ProgramPanel::buildButtons() {
+    auto* row = new QWidget(this);
+    row->setObjectName("EditorButtons");
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    const auto add = [this, row, layout](const char* name, void (ProgramPanel::*clicked)()) {
+        auto* button = new QPushButton(row);
+        button->setObjectName(name);
+        button->setFocusPolicy(Qt::NoFocus); // the list keeps the focus
+        connect(button, &QPushButton::clicked, this, clicked);
+        layout->addWidget(button, 1);
+        return button;
+    };
+    m_btnAddMass = add("btnAddMass", &ProgramPanel::addClicked);
+    m_btnDelMass = add("btnDelMass", &ProgramPanel::deleteClicked);
+    m_sbUpMass = add("sbUpMass", &ProgramPanel::upClicked);
+    m_sbDnMass = add("sbDnMass", &ProgramPanel::downClicked);
+    return row;
 }
 
 void ProgramPanel::relabel() {
@@ -105,11 +132,27 @@ void ProgramPanel::relabel() {
     }
     m_lblMass->setText(qtext(m_catalogue, t::kLblMass));
     m_lblLayer->setText(qtext(m_catalogue, t::kLblLayer));
+    m_btnAddMass->setText(qtext(m_catalogue, et::kBtnAddMass));
+    m_btnDelMass->setText(qtext(m_catalogue, et::kBtnDelMass));
+    m_sbUpMass->setText(qtext(m_catalogue, et::kSbUpMass));
+    m_sbDnMass->setText(qtext(m_catalogue, et::kSbDnMass));
 }
 
 void ProgramPanel::setListsEnabled(bool enabled) {
-    m_lbNames->setEnabled(enabled);
-    m_lbLayers->setEnabled(enabled);
+    for (QWidget* control : std::initializer_list<QWidget*>{m_lbNames, m_lbLayers, m_btnAddMass,
+                                                            m_btnDelMass, m_sbUpMass, m_sbDnMass})
+        control->setEnabled(enabled);
+}
+
+void ProgramPanel::showButtonHints(const EditorButtonHints& hints) {
+    const auto hint = [](QPushButton* button, const std::string& text) {
+        button->setToolTip(qtext(text));
+        button->setStatusTip(qtext(text));
+    };
+    hint(m_btnAddMass, hints.add);
+    hint(m_btnDelMass, hints.remove);
+    hint(m_sbUpMass, hints.up);
+    hint(m_sbDnMass, hints.down);
 }
 
 void ProgramPanel::showMasses(const std::vector<std::string>& names, int selected) {
@@ -129,7 +172,7 @@ void ProgramPanel::showLayers(const std::vector<LayerListItem>& items, int selec
     showEntries(*m_lbLayers, texts, flags, selected);
 }
 
-void ProgramPanel::setListFocus(ListFocus focus) {
+void ProgramPanel::showListFocus(ListFocus focus) {
     m_focus = focus;
     m_lbNames->setEditorFocus(focus == ListFocus::Masses);
     m_lbLayers->setEditorFocus(focus == ListFocus::Layers);

@@ -58,6 +58,7 @@ TForm1::TForm1(ConsoleModel& model, ConsoleScreens& screens, FurnaceActions& fur
     m_statusLine = new StatusLine(this);
     buildCentral();
     connectFileCommands();
+    connectEditCommands();
     setStatusBar(m_statusLine);
     m_statusLine->setPanelText(0, qtext(m_model.catalogue, texts::console::kNoFurnace));
 
@@ -77,9 +78,16 @@ void TForm1::buildCentral() {
     layout->setContentsMargins(6, 6, 6, 4);
     layout->setSpacing(6);
 
-    m_library = new ProgramLibraryPanel(
-        m_model, m_dialogs, [this] { BeepOnClick(); }, *m_speedButtons.value("sbStartPrg"),
-        central);
+    m_library =
+        new ProgramLibraryPanel(m_model, m_dialogs,
+                                {.click = [this] { BeepOnClick(); },
+                                 .startButton = m_speedButtons.value("sbStartPrg"),
+                                 .entryDialog = [this]() -> TAddMass& { return entryDialog(); },
+                                 .controlsLocked =
+                                     [this] {
+                                         return m_view.run().controlsLocked;
+                                     }},
+                                central);
     connect(m_library, &ProgramLibraryPanel::parametersAccepted, this,
             [this](bool pressing) { m_furnace.parametersAccepted(pressing); });
     m_messages = new MessagePanel(m_model.catalogue, m_model.log, central);

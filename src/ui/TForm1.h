@@ -87,6 +87,7 @@ private:
     void buildLanguageItems();
     void buildSpeedButtons();
     void connectFileCommands();
+    void connectEditCommands();
     void buildCentral();
     FurnaceControls* buildFurnaceControls(QWidget* parent);
     void relabelMenus();

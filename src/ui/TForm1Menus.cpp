@@ -253,6 +253,13 @@ void TForm1::buildSpeedButtons() {
     connect(m_speedButtons.value("sbExit"), &QToolButton::clicked, this, &TForm1::mmExitClick);
 }
 
+void TForm1::connectEditCommands() {
+    connect(m_menuItems.value("mmCopy"), &QAction::triggered, m_library,
+            &ProgramLibraryPanel::mmCopyClick);
+    connect(m_menuItems.value("mmPaste"), &QAction::triggered, m_library,
+            &ProgramLibraryPanel::mmPasteClick);
+}
+
 void TForm1::connectFileCommands() {
     for (const FileCommand& command : fileCommands) {
         connect(m_speedButtons.value(command.button), &QToolButton::clicked, m_library,

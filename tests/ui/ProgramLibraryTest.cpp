@@ -8,13 +8,17 @@
 #include "ui/ParameterPages.h"
 #include "ui/ProgramLibraryPanel.h"
 #include "ui/ProgramPanel.h"
+#include "ui/TAddMass.h"
 #include "ui/TForm1.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <functional>
@@ -91,6 +95,14 @@ protected:
             return line.size() >= ending.size() &&
                    line.compare(line.size() - ending.size(), ending.size(), ending) == 0;
         });
+    }
+
+    bool hasMass(const std::string& name) const {
+        const ProgramLibrary& library = model.programs.library();
+        for (int mass = 0; mass < library.massCount(); ++mass)
+            if (library.massName(mass) == name)
+                return true;
+        return false;
     }
 
     test::FakeFileDialogs files;
@@ -527,6 +539,144 @@ TEST_F(ProgramLibraryTest, aFileWithAValueOutOfRangeLoadsAndSavesUnchanged) {
     const ProgramFileContent saved = readProgramFile(library()).content;
     EXPECT_EQ(saved.masses.at(kClassicMass).layers.at(0).params.values[0], 900);
     EXPECT_FALSE(programs().programModified());
+}
+
+// Answers the entry dialog once it is up with `name` and OK, or cancels when `name` is null;
+// records the dialog's caption.
+void answerEntryDialog(const char* name, std::string* caption) {
+    QTimer::singleShot(0, [name, caption] {
+        auto* dialog = qobject_cast<TAddMass*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        *caption = dialog->windowTitle().toStdString();
+        if (!name) {
+            dialog->reject();
+            return;
+        }
+        dialog->findChild<QLineEdit*>("edtMass")->setText(QString::fromUtf8(name));
+        dialog->findChild<QPushButton*>("btnMass")->click();
+    });
+}
+
+// The buttons under the lists act on the focused list, click first and rename on a double
+// click; the entry dialog names what they add.
+TEST_F(ProgramLibraryTest, theListButtonsEditTheFocusedList) {
+    struct Case {
+        const char* what;
+        int layer; // -1: the mass list has the focus
+        std::function<void()> act;
+        const char* answer;
+        const char* caption;
+        std::function<bool()> done;
+    };
+    const auto button = [this](const char* name) {
+        return [this, name] {
+            console().findChild<QPushButton*>(name)->click();
+        };
+    };
+    const Case cases[] = {
+        {"add a mass", -1, button("btnAddMass"), "Новая масса", "Добавить массу",
+         [this] {
+             return hasMass("Новая масса");
+         }},
+        {"add a layer", 0, button("btnAddMass"), "Новый слой", "Добавить слой",
+         [this] {
+             return programs().library().layerCount(kClassicMass) == 9;
+         }},
+        {"rename the mass", -1,
+         [this] { emit console().findChild<ProgramPanel*>()->massDoubleClicked(); }, "Классика",
+         "Переименовать массу",
+         [this] {
+             return hasMass("Классика") && !hasMass("МК Классика");
+         }},
+        {"delete the layer", 1, button("btnDelMass"), nullptr, "",
+         [this] {
+             return programs().library().layerCount(kClassicMass) == 7;
+         }},
+        {"move the layer up", 1, button("sbUpMass"), nullptr, "",
+         [this] {
+             return programs().selectedLayer() == 0 && programs().selectedLayerName() == "Опакер 1";
+         }},
+    };
+    showConsole();
+    openLibrary();
+    dialogs.rule = test::BoxRule::Yes;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        openLibrary();
+        panel().lbNamesClick(kClassicMass);
+        if (c.layer >= 0)
+            panel().lbLayersClick(c.layer);
+        std::string caption;
+        if (c.answer)
+            answerEntryDialog(c.answer, &caption);
+        const int clicks = sound.clicks;
+        c.act();
+        QApplication::processEvents();
+        EXPECT_EQ(caption, c.caption);
+        EXPECT_TRUE(c.done());
+        EXPECT_TRUE(programs().programModified());
+        EXPECT_GT(sound.clicks, clicks);
+    }
+}
+
+TEST_F(ProgramLibraryTest, theButtonHintsFollowTheFocusInBothLanguages) {
+    showConsole();
+    openLibrary();
+    const auto hint = [this](const char* name) {
+        return console().findChild<QPushButton*>(name)->toolTip().toStdString();
+    };
+    panel().lbNamesClick(kClassicMass);
+    EXPECT_EQ(hint("btnAddMass"), "Добавить массу");
+    EXPECT_EQ(hint("sbDnMass"), "Перемещение массы вниз");
+    panel().lbLayersClick(0);
+    EXPECT_EQ(hint("btnDelMass"), "Удалить слой");
+    console().mmEnglishClick();
+    EXPECT_EQ(hint("sbUpMass"), "Move Layer Up");
+    EXPECT_EQ(console().findChild<QPushButton*>("sbUpMass")->text().toStdString(), "Up");
+}
+
+// Ctrl+V in a parameter field pastes text into the field; on the layer list it pastes the
+// copied layer's values.
+TEST_F(ProgramLibraryTest, ctrlVPastesTextInAFieldAndTheCopiedLayerOnTheList) {
+    showConsole();
+    openLibrary();
+    choose(kClassicMass, 0);
+    const ProgParam::Values copied = programs().currentLayer().values;
+    QTest::keyClick(list("lbLayers"), Qt::Key_C, Qt::ControlModifier);
+    choose(kClassicMass, 3);
+    ASSERT_NE(programs().currentLayer().values, copied);
+
+    QApplication::clipboard()->setText("123");
+    field("Edit2")->setFocus(Qt::MouseFocusReason);
+    field("Edit2")->selectAll();
+    QTest::keyClick(field("Edit2"), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field("Edit2")->text().toStdString(), "123");
+    EXPECT_NE(programs().currentLayer().values, copied);
+
+    retype("Edit2", "1");
+    list("lbLayers")->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(list("lbLayers"), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(programs().currentLayer().values, copied);
+    EXPECT_EQ(field("Edit1")->text().toStdString(), std::to_string(copied[0]));
+    EXPECT_TRUE(programs().programModified());
+}
+
+// While a program runs the buttons, the menu items and the keys edit nothing.
+TEST_F(ProgramLibraryTest, nothingIsEditedWhileAProgramRuns) {
+    showConsole();
+    openLibrary();
+    choose(kClassicMass, 0);
+    furnace().run().controlsLocked = true;
+    for (const char* name : {"btnAddMass", "btnDelMass", "sbUpMass", "sbDnMass"})
+        console().findChild<QPushButton*>(name)->click();
+    console().menuItem("mmCopy")->trigger();
+    choose(kClassicMass, 2);
+    console().menuItem("mmPaste")->trigger();
+    QTest::keyClick(list("lbLayers"), Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_FALSE(programs().programModified());
+    EXPECT_EQ(programs().library().layerCount(kClassicMass), 8);
+    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 } // namespace

@@ -6,6 +6,12 @@
 // message-log lines.
 namespace krn::texts::editor {
 
+// The list buttons' captions: add, delete, up and down.
+inline constexpr TextPair kBtnAddMass{"Добавить", "Add"};
+inline constexpr TextPair kBtnDelMass{"Удалить", "Delete"};
+inline constexpr TextPair kSbUpMass{"Вверх", "Up"};
+inline constexpr TextPair kSbDnMass{"Вниз", "Down"};
+
 // Hints of the add, delete, up and down buttons, for the list that has the focus.
 inline constexpr TextPair kAddMassHint{"Добавить массу", "Add Mass"};
 inline constexpr TextPair kAddLayerHint{"Добавить слой", "Add Layer"};
