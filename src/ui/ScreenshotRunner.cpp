@@ -2,6 +2,9 @@
 
 #include "ui/ConsoleWindows.h"
 #include "ui/FurnaceControls.h"
+#include "ui/LibraryList.h"
+#include "ui/ProgramLibraryPanel.h"
+#include "ui/ProgramPanel.h"
 #include "ui/TForm1.h"
 
 #include <QApplication>
@@ -64,7 +67,11 @@ void scheduleScreenshot(ConsoleWindows& windows, const QString& windowName, cons
                 console.mmStandardModeClick();
             // The dialogs run their own modal loops, so the picture is taken from inside them.
             QTimer::singleShot(kSettleMs, qApp, [file] { saveAndQuit(file); });
-            if (windowName == "TAddMass")
+            // The entry dialog adds a layer to the chosen mass, or pairs without one.
+            if (windowName == "TAddMass" &&
+                console.programLibrary().programPanel().masses()->currentRow() >= 0)
+                console.programLibrary().editor().btnAddLayerClick();
+            else if (windowName == "TAddMass")
                 console.mmSerialNumberClick();
             if (windowName == "TfSelPort")
                 console.furnaceControls().mmPortClick();
