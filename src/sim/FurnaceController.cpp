@@ -147,8 +147,11 @@ void FurnaceController::stepOnce(double seconds) {
 void FurnaceController::stepMode(double seconds) {
     using State = ProcedureOutcome::State;
     if (m_mode == ControllerMode::Program) {
-        if (m_runner.step(seconds, m_hardware))
-            enterMode(ControllerMode::Finish, "program finished");
+        if (!m_runner.running())
+            m_endHeldSeconds += seconds;
+        else if (m_runner.step(seconds, m_hardware))
+            m_endHeldSeconds = 0.0;
+        finishAfterEndHold();
     } else if (m_mode == ControllerMode::Finish) {
         if (m_standbyArmed && m_modeSeconds >= toSeconds(m_config.standbyDelay))
             enterMode(ControllerMode::Standby, "stand-by after the end");
@@ -238,9 +241,20 @@ bool FurnaceController::loadProgram(std::span<const std::uint8_t> bytes, bool st
 void FurnaceController::startRunner(std::string_view why) {
     m_standbyArmed = false;
     m_runner.start(m_hardware);
+    m_endHeldSeconds = 0.0;
     enterMode(ControllerMode::Program, why);
-    if (!m_runner.running())
+    finishAfterEndHold();
+}
+
+void FurnaceController::finishAfterEndHold() {
+    // Steps of a tenth of a second do not add up to whole seconds exactly.
+    constexpr double kTolerance = 1e-6;
+    if (!m_runner.running() && m_endHeldSeconds + kTolerance >= toSeconds(m_config.endHold))
         enterMode(ControllerMode::Finish, "program finished");
+}
+
+bool FurnaceController::endHeld() const {
+    return m_mode == ControllerMode::Program && !m_runner.running();
 }
 
 bool FurnaceController::startFromPanel(std::optional<std::uint8_t> programNumber) {
@@ -259,9 +273,9 @@ bool FurnaceController::startFromPanel(std::optional<std::uint8_t> programNumber
 }
 
 bool FurnaceController::pause(std::uint8_t how) {
-    if (m_mode != ControllerMode::Program)
+    if (m_mode != ControllerMode::Program || endHeld())
         return false;
-    const bool pausing = how == 3 ? !m_runner.paused() : how != 0;
+    const bool pausing = how == kTogglePause ? !m_runner.paused() : how != 0;
     m_runner.setPaused(pausing, m_hardware);
     return true;
 }
@@ -325,6 +339,8 @@ std::uint8_t FurnaceController::zone() const {
 }
 
 std::uint16_t FurnaceController::zoneTime() const {
+    if (endHeld())
+        return clampedU16(m_endHeldSeconds);
     if (m_mode == ControllerMode::Program)
         return m_runner.zoneSeconds();
     if (m_procedure.running())

@@ -41,6 +41,8 @@ public:
     bool setCooler(std::uint8_t on);
     bool setPressValve(std::uint8_t open);
     bool loadProgram(std::span<const std::uint8_t> bytes, bool start);
+    // 0 resumes, kTogglePause pauses or resumes, anything else pauses.
+    static constexpr std::uint8_t kTogglePause = 3;
     bool pause(std::uint8_t how);
     bool continuePressing() { return m_runner.requestContinue(); }
     bool startProcedure(ProcedureKind kind);
@@ -58,6 +60,8 @@ public:
     ControllerMode mode() const { return m_mode; }
     std::uint8_t errorNumber() const { return m_errorNumber; }
     bool paused() const { return m_runner.paused(); }
+    // The program has reached its end step and is still shown in program mode for a while.
+    bool endHeld() const;
     std::uint16_t temperature() const;
     std::uint8_t vacuum() const;
     std::uint8_t stateBits() const { return m_hardware.stateBits(); }
@@ -83,6 +87,7 @@ private:
     void enterMode(ControllerMode next, std::string_view why);
     void leaveMode(ControllerMode next);
     void startRunner(std::string_view why);
+    void finishAfterEndHold();
     void applyIdleHeating();
     void stepOnce(double seconds);
     void stepMode(double seconds);
@@ -104,6 +109,7 @@ private:
     bool m_manualHeater = false;
     bool m_standbyArmed = false;
     double m_modeSeconds = 0.0;
+    double m_endHeldSeconds = 0.0; // in program mode since the program reached its end
     double m_countedHeaterSeconds = 0.0;
 };
 

@@ -131,7 +131,7 @@ void FurnaceSimulator::run(SimDuration elapsed) {
 // Only for the program running now, and only while its moment is still to come.
 std::optional<SimDuration> FurnaceSimulator::programErrorDue() const {
     const auto& error = m_named.programError();
-    if (!error || m_controller.mode() != ControllerMode::Program)
+    if (!error || m_controller.mode() != ControllerMode::Program || m_controller.endHeld())
         return std::nullopt;
     const SimDuration due = m_programStart + error->at;
     if (due < m_now)
@@ -141,7 +141,7 @@ std::optional<SimDuration> FurnaceSimulator::programErrorDue() const {
 
 void FurnaceSimulator::raiseProgramError() {
     // A program that ended first is left alone; the fault waits for the next one.
-    if (m_controller.mode() != ControllerMode::Program)
+    if (m_controller.mode() != ControllerMode::Program || m_controller.endHeld())
         return;
     const std::uint8_t number = m_named.programError()->number;
     m_named.clear(NamedFault::ErrorAt);

@@ -170,6 +170,13 @@ const std::vector<OptionSpec>& optionTable() {
                             [](O& o, int v) {
                                 o.config.supportTemperature = static_cast<std::uint16_t>(v);
                             })),
+        numeric(kTime, "--end-hold", "S", "seconds on the end step before finish",
+                "(default 5; 0: at once)",
+                number<double>(0.0, 60.0,
+                               [](O& o, double v) {
+                                   o.config.endHold = std::chrono::duration_cast<SimDuration>(
+                                       std::chrono::duration<double>(v));
+                               })),
         numeric(kTime, "--seed", "N", "seed for every random choice", "(default 1)",
                 number<std::uint64_t>(0, std::numeric_limits<std::uint64_t>::max(),
                                       [](O& o, std::uint64_t v) { o.config.seed = v; })),

@@ -85,6 +85,9 @@ struct SimulatorConfig {
     std::uint16_t supportTemperature = 400; // °C held while idle
     std::uint64_t seed = 1;
     SimDuration physicsStep = std::chrono::milliseconds(100);
+    // Program mode kept on the end step before finish, so a console polling every second sees
+    // the last zone; zero finishes at once.
+    SimDuration endHold = std::chrono::seconds(5);
     SimDuration finishLinger = std::chrono::seconds(60); // finish mode before returning to idle
     SimDuration standbyDelay = std::chrono::seconds(5);  // finish mode before an armed stand-by
 };

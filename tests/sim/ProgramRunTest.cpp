@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
+#include <string>
 
 namespace krn::sim::test {
 namespace {
@@ -152,9 +154,68 @@ TEST_F(ProgramRun, olderModelsHoldTimeInTheStepWord) {
     const Bytes program = stepProgram(0, 0, 0, 0, {{0x5000 + 40, 0}, {0x8000, 0}});
     harness.ask(command::kSendFiringProgramAndStart, program);
     harness.sim.advance(39s);
-    EXPECT_EQ(mode(), 32);
+    EXPECT_EQ(status().at(4) & 0x1F, 0);
     harness.sim.advance(2s);
-    EXPECT_EQ(mode(), 30);
+    EXPECT_EQ(status().at(4) & 0x1F, 1); // the end step
+}
+
+// A 40-second hold, then the end step (zone 1).
+Bytes holdThenEnd() {
+    return stepProgram(0, 0, 0, 0, {{0x5000, 40}, {0x8000, 0}});
+}
+
+struct EndHoldCase {
+    const char* name;
+    SimDuration hold;
+};
+
+class EndHold : public ::testing::TestWithParam<EndHoldCase> {};
+
+TEST_P(EndHold, theEndStepStaysInProgramModeForTheHoldThenFinishes) {
+    SimulatorConfig config = unpacedConfig();
+    config.endHold = GetParam().hold;
+    SimHarness harness(config);
+    ASSERT_EQ(harness.ask(command::kSendFiringProgramAndStart, holdThenEnd()), Bytes{1});
+    std::optional<SimDuration> endShown;
+    std::optional<SimDuration> finished;
+    for (SimDuration t{0}; t < 2min && !finished; t += 100ms) {
+        const SimSnapshot s = harness.sim.snapshot();
+        if (s.mode == ControllerMode::Program && s.zone == 1 && !endShown)
+            endShown = harness.sim.now();
+        if (s.mode == ControllerMode::Finish)
+            finished = harness.sim.now();
+        harness.sim.advance(100ms);
+    }
+    ASSERT_TRUE(finished.has_value());
+    const auto seconds = [](SimDuration d) {
+        return std::chrono::duration<double>(d).count();
+    };
+    const double hold = seconds(GetParam().hold);
+    EXPECT_NEAR(seconds(endShown ? *finished - *endShown : SimDuration{0}), hold, 0.15);
+    EXPECT_NEAR(seconds(*finished), 40.0 + hold, 0.3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seconds, EndHold,
+                         ::testing::Values(EndHoldCase{"default", std::chrono::seconds(5)},
+                                           EndHoldCase{"immediate", SimDuration{0}},
+                                           EndHoldCase{"long", std::chrono::seconds(12)}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(ProgramRun, theHeldEndStepReadsAsARunThatCanNoLongerBePausedOrFail) {
+    harness.sim.namedFaults().errorAt(43s, 7); // lands in the hold: the program has ended
+    harness.ask(command::kSendFiringProgramAndStart, holdThenEnd());
+    harness.sim.advance(42s);
+    EXPECT_EQ(harness.ask(command::kReadMode), (Bytes{32, 0, 0}));
+    EXPECT_EQ(status().at(4) & 0x1F, 1);
+    EXPECT_NEAR(u16At(zoneTime(), 0), 2, 1); // the time on the end step counts
+    EXPECT_EQ(u16At(harness.ask(command::kReadRemainingTime), 0), 0);
+    EXPECT_EQ(harness.ask(command::kPauseProgram, {3}), Bytes{0});
+    EXPECT_EQ(status().at(3) & kPumpBit, 0);
+
+    harness.sim.advance(4s);
+    EXPECT_EQ(harness.ask(command::kReadMode), (Bytes{30, 0, 0}));
+    EXPECT_EQ(status().at(4) & 0x1F, 1);
+    EXPECT_TRUE(harness.sim.namedFaults().programError().has_value()); // waits for the next
 }
 
 TEST_F(ProgramRun, pressingWaitsForContinueAndPressesInItsZone) {

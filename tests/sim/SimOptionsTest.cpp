@@ -22,6 +22,7 @@ TEST(SimOptions, defaultsAreAModel23FurnaceInRealTime) {
     EXPECT_FALSE(o.linkPath);
     EXPECT_TRUE(o.control);
     EXPECT_FALSE(o.clockGiven);
+    EXPECT_EQ(o.config.endHold, std::chrono::seconds(5));
 }
 
 TEST(SimOptions, identityTimingAndFaultsAreTaken) {
@@ -62,7 +63,9 @@ TEST(SimOptions, identityTimingAndFaultsAreTaken) {
                                         "--no-control",
                                         "--verbose",
                                         "--parent-pid",
-                                        "4242"});
+                                        "4242",
+                                        "--end-hold",
+                                        "0"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const SimRunOptions& o = *parsed.options;
     const ControllerIdentity& id = o.config.identity;
@@ -93,6 +96,7 @@ TEST(SimOptions, identityTimingAndFaultsAreTaken) {
     EXPECT_FALSE(o.control);
     EXPECT_TRUE(o.verbose);
     EXPECT_EQ(o.parentPid, 4242);
+    EXPECT_EQ(o.config.endHold, SimDuration{0});
 }
 
 struct BadCase {
@@ -150,6 +154,7 @@ TEST(SimOptions, helpShowsTheRangeEachValueIsCheckedAgainst) {
         {"--support-temperature", "idle temperature, 0..400 (default 400)", "400", "401"},
         {"--error", "error number N, 0..255 (the numbers follow)", "255", "256"},
         {"--unplug-for", "more seconds, 0.1..1000000", "0.1", "0.09"},
+        {"--end-hold", "before finish, 0..60 (default 5; 0: at once)", "60", "60.5"},
     };
     const std::string usage = simUsage();
     for (const RangeCase& c : cases) {
