@@ -11,6 +11,19 @@ namespace krn::sim {
 namespace {
 // A separate stream of randomness for the link, so faults never disturb the physics.
 constexpr std::uint64_t kFaultSeedSalt = 0x6C696E6B66617574ull;
+
+// "05 90 01": two hex digits a byte, spaces between.
+std::string hexBytes(std::span<const std::uint8_t> bytes) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string text;
+    for (std::uint8_t byte : bytes) {
+        if (!text.empty())
+            text += ' ';
+        text += kDigits[byte >> 4];
+        text += kDigits[byte & 0x0F];
+    }
+    return text;
+}
 } // namespace
 
 FurnaceSimulator::FurnaceSimulator(const SimulatorConfig& config)
@@ -37,8 +50,9 @@ void FurnaceSimulator::log(std::string_view line) const {
 
 void FurnaceSimulator::logCommand(const LinkFrame& frame, const Reply& reply, const ReplyFate& fate,
                                   bool refused) const {
-    std::string line = "command " + std::to_string(frame.command) + " (" +
-                       std::to_string(frame.length) + " bytes) -> reply of " +
+    const std::size_t length = std::min<std::size_t>(frame.length, LinkFrame::kCapacity);
+    std::string line = "command " + std::to_string(frame.command) + " [" +
+                       hexBytes(std::span(frame.data.data(), length)) + "] -> reply of " +
                        std::to_string(reply.payload.size()) + " bytes";
     if (refused)
         line += ", refused";

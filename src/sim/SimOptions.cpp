@@ -210,7 +210,8 @@ const std::vector<OptionSpec>& optionTable() {
             number<int>(1, std::numeric_limits<int>::max(), [](O& o, int v) { o.parentPid = v; })),
         flag(kRunning, "--no-control", "do not read trainer commands from standard input",
              [](O& o) { o.control = false; }),
-        flag(kRunning, "--verbose", "log every command", [](O& o) { o.verbose = true; }),
+        flag(kRunning, "--verbose", "log every command with its argument bytes in hex",
+             [](O& o) { o.verbose = true; }),
     };
     return options;
 }

@@ -21,7 +21,7 @@ struct SimRunOptions {
     std::optional<double> unplugAfterSeconds;
     std::optional<double> unplugForSeconds; // without it the cable stays out until "replug"
     bool control = true;                    // read trainer commands from standard input
-    bool verbose = false;
+    bool verbose = false;                   // log every command with its argument bytes
     // The process that started this one: the simulator ends when that parent is gone, so a
     // console that crashed leaves none behind.
     std::optional<int> parentPid;

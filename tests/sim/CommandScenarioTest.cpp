@@ -3,6 +3,8 @@
 #include "sim/ParameterBlock.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace krn::sim::test {
 namespace {
@@ -188,6 +190,31 @@ TEST(CommandScenario, adcAndAmbientFollowTheFurnace) {
     params[param::kAmbientOffset] = 53;
     harness.ask(command::kWriteControllerParams, params);
     EXPECT_EQ(u16At(harness.ask(command::kReadAmbientTemperature), 0), 25);
+}
+
+TEST(CommandLog, namesEachCommandWithItsArgumentBytesInHex) {
+    struct Case {
+        std::uint8_t command;
+        Bytes payload;
+        std::string line;
+    };
+    const Case cases[] = {
+        {command::kReadStatus, {}, "command 3 [] -> reply of 5 bytes"},
+        {command::kWriteSupportTemperature, {0x90, 0x01}, "command 5 [90 01] -> reply of 1 bytes"},
+        {command::kPauseProgram, {0x03}, "command 17 [03] -> reply of 1 bytes"},
+        {command::kSetClock,
+         {0x00, 0x1E, 0x0A, 0x02, 0x0F, 0x0C, 0x19},
+         "command 16 [00 1E 0A 02 0F 0C 19] -> reply of 1 bytes"},
+    };
+    SimHarness harness;
+    std::vector<std::string> lines;
+    harness.sim.setLogger([&lines](std::string_view line) { lines.emplace_back(line); });
+    harness.sim.setCommandLogging(true);
+    for (const Case& c : cases) {
+        lines.clear();
+        ASSERT_TRUE(harness.exchange(c.command, c.payload).has_value());
+        EXPECT_EQ(lines, std::vector<std::string>{c.line});
+    }
 }
 
 } // namespace
