@@ -4,8 +4,10 @@ namespace krn::sim {
 
 namespace {
 constexpr std::uint8_t kPumpBit = 0x08;
+constexpr std::uint8_t kVacuumFaultBit = 0x10;
 constexpr std::uint8_t kHeaterBit = 0x20;
 constexpr std::uint8_t kPressBit = 0x40;
+constexpr std::uint8_t kLowVacuumBit = 0x80;
 } // namespace
 
 FurnaceHardware::FurnaceHardware(const SimulatorConfig& config)
@@ -27,10 +29,14 @@ std::uint8_t FurnaceHardware::stateBits() const {
     auto bits = static_cast<std::uint8_t>(chamber.state());
     if (pump.on())
         bits |= kPumpBit;
+    if (vacuumFault)
+        bits |= kVacuumFaultBit;
     if (heaterOn())
         bits |= kHeaterBit;
     if (pressOn || pressValveOpen)
         bits |= kPressBit;
+    if (lowVacuum)
+        bits |= kLowVacuumBit;
     return bits;
 }
 

@@ -17,7 +17,8 @@ struct FurnaceHardware {
 
     void step(double seconds);
 
-    // The status reply's state bits: chamber state, pump, heater, press.
+    // The status reply's state bits: chamber state, pump, vacuum system fault, heater, press,
+    // low vacuum.
     std::uint8_t stateBits() const;
     bool heaterOn() const { return lastPower > 0.0; }
     double temperature() const { return thermal.temperature(); }
@@ -29,6 +30,9 @@ struct FurnaceHardware {
     bool pressOn = false;
     bool coolerOn = false;
     bool pressValveOpen = false;
+    // The vacuum alarms the controller reports; only a trainer raises them.
+    bool vacuumFault = false;
+    bool lowVacuum = false;
     double lastPower = 0.0;
     double heaterOnSeconds = 0.0;
 };

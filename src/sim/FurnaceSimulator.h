@@ -89,6 +89,8 @@ public:
     bool startFromPanel(std::optional<std::uint8_t> programNumber = std::nullopt) {
         return m_controller.startFromPanel(programNumber);
     }
+    // The furnace's own pause key: pauses the running program or resumes it.
+    bool pauseFromPanel() { return m_controller.pause(FurnaceController::kTogglePause); }
     void setLogger(Logger logger) { m_logger = std::move(logger); }
     // Logs every command and what became of its reply.
     void setCommandLogging(bool on) { m_logCommands = on; }

@@ -3,6 +3,7 @@
 #include "core/TextEncoding.h"
 #include "sim/NamedFaultCommands.h"
 #include "sim/NumberText.h"
+#include "sim/VacuumFaultCommands.h"
 
 #include <cstdio>
 #include <optional>
@@ -13,7 +14,8 @@ namespace {
 
 constexpr std::string_view kHelpText =
     "commands: status | error N | clear | drop SHARE | corrupt SHARE | delay MS | "
-    "silent on|off | unplug [SECONDS] | replug | panel-start [NUMBER] | library | "
+    "silent on|off | unplug [SECONDS] | replug | panel-start [NUMBER] | pause | "
+    "vacuum-fault on|off | low-vacuum on|off | leak PERCENT | library | "
     "no-reply N once|always | refuse-record K | repeat-chunk K | bad-checksum | error-at S E | "
     "disarm KIND|all | quit";
 
@@ -80,6 +82,10 @@ std::string SimControl::execute(std::string_view line) {
     }
     if (word == "panel-start")
         return panelStart(rest);
+    if (word == "pause")
+        return panelPause(rest);
+    if (auto answer = executeVacuumFault(m_sim.controller().hardware(), word, rest))
+        return *std::move(answer);
     if (auto answer = executeNamedFault(m_sim.namedFaults(), word, rest))
         return *std::move(answer);
     return "unknown command; " + std::string(kHelpText);
@@ -129,6 +135,14 @@ std::string SimControl::panelStart(std::string_view text) {
     return m_sim.startFromPanel(programNumber) ? "program started" : "no such program to start";
 }
 
+std::string SimControl::panelPause(std::string_view text) {
+    if (!text.empty())
+        return "pause takes no value";
+    if (!m_sim.pauseFromPanel())
+        return "no program running to pause";
+    return m_sim.snapshot().paused ? "program paused" : "program resumed";
+}
+
 std::string SimControl::status() const {
     const SimSnapshot s = m_sim.snapshot();
     char text[240];
@@ -140,8 +154,13 @@ std::string SimControl::status() const {
                   s.pumpOn ? "on" : "off", chamberName(s.chamber).c_str(),
                   s.heaterOn ? "on" : "off", s.zone, s.zoneTime, s.clock.hour, s.clock.minute,
                   s.clock.second, m_sim.plugged() ? "plugged" : "unplugged");
-    const std::string armed = describeNamedFaults(m_sim.namedFaults());
-    return armed.empty() ? std::string(text) : std::string(text) + "\narmed: " + armed;
+    std::string answer = text;
+    if (const std::string vacuum = describeVacuumFaults(m_sim.controller().hardware());
+        !vacuum.empty())
+        answer += "\nvacuum: " + vacuum;
+    if (const std::string armed = describeNamedFaults(m_sim.namedFaults()); !armed.empty())
+        answer += "\narmed: " + armed;
+    return answer;
 }
 
 std::string SimControl::library() const {

@@ -306,7 +306,12 @@ is plugged in again. Log lines go to standard error.
     out += R"(
 Trainer commands on standard input (one a line): help, status, error N, clear,
 drop SHARE, corrupt SHARE, delay MS, silent on|off, unplug [S], replug,
-panel-start [NUMBER], library, quit.
+panel-start [NUMBER], pause (the panel's key: pauses or resumes the running program),
+library, quit.
+The vacuum system (status lists what is in force):
+  vacuum-fault on|off     report a vacuum system fault (state bit 0x10)
+  low-vacuum on|off       report a low vacuum level (state bit 0x80)
+  leak PERCENT            the pump reaches at most PERCENT of vacuum, 0..100; 100 seals it
 Named faults, each striking exactly where named (status lists the armed ones):
   no-reply N once|always  no reply to command N, the next time or until disarmed
   refuse-record K         refuse record K of a library transfer (from 1, in each transfer)

@@ -1,5 +1,6 @@
 #include "sim/VacuumPump.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace krn::sim {
@@ -19,6 +20,10 @@ VacuumPump::VacuumPump(const PumpConfig& config)
 void VacuumPump::setOn(bool on) {
     m_on = on;
     m_resting = false;
+}
+
+double VacuumPump::reachable() const {
+    return std::min(m_config.maxVacuum, m_leakLimit);
 }
 
 double VacuumPump::economyCeiling() const {
@@ -43,9 +48,8 @@ void VacuumPump::step(double seconds, bool chamberSealed) {
         m_resting = false;
     else if (!m_resting && m_vacuum >= ceiling)
         m_resting = true;
-    m_vacuum = m_resting
-                   ? approach(m_vacuum, 0.0, m_config.economyLeakTimeConstant, seconds)
-                   : approach(m_vacuum, m_config.maxVacuum, m_config.pumpTimeConstant, seconds);
+    m_vacuum = m_resting ? approach(m_vacuum, 0.0, m_config.economyLeakTimeConstant, seconds)
+                         : approach(m_vacuum, reachable(), m_config.pumpTimeConstant, seconds);
 }
 
 } // namespace krn::sim

@@ -18,6 +18,9 @@ public:
     bool on() const { return m_on; }
     void setEconomy(std::uint8_t setting) { m_economy = setting; }
     std::uint8_t economy() const { return m_economy; }
+    // A leak: the pump reaches at most `percent` of vacuum, below its own best when lower.
+    void setLeakLimit(double percent) { m_leakLimit = percent; }
+    double leakLimit() const { return m_leakLimit; }
 
     void step(double seconds, bool chamberSealed);
 
@@ -25,12 +28,14 @@ public:
 
 private:
     double economyCeiling() const;
+    double reachable() const;
 
     PumpConfig m_config;
     bool m_on = false;
     bool m_resting = false;
     std::uint8_t m_economy = 96;
     double m_vacuum = 0.0;
+    double m_leakLimit = 100.0;
 };
 
 } // namespace krn::sim

@@ -1,6 +1,7 @@
 #include "sim/SimControl.h"
 
 #include "SimHarness.h"
+#include "StepProgramBytes.h"
 #include "sim/ControllerProtocol.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +11,15 @@
 namespace krn::sim::test {
 namespace {
 
+constexpr std::uint8_t kChamberMask = 0x07;
+constexpr std::uint8_t kVacuumFaultBit = 0x10;
+constexpr std::uint8_t kLowVacuumBit = 0x80;
+
 class Trainer : public ::testing::Test {
 protected:
+    std::uint8_t stateBits() { return harness.ask(command::kReadStatus).at(3); }
+    std::uint8_t vacuum() { return harness.ask(command::kReadStatus).at(2); }
+
     SimHarness harness;
     SimControl control{harness.sim};
 };
@@ -57,6 +65,87 @@ TEST_F(Trainer, startsFromThePanelAndShowsTheState) {
     EXPECT_EQ(control.execute("panel-start 7"), "no such program to start");
     EXPECT_NE(control.execute("status").find("mode 0 (support)"), std::string::npos);
     EXPECT_EQ(control.execute("library"), "no library stored");
+}
+
+TEST_F(Trainer, pausesAndResumesTheRunningProgramAsThePanelKeyDoes) {
+    EXPECT_EQ(control.execute("pause"), "no program running to pause");
+    const Bytes longHold = stepProgram(0, 0, 0, 0, {{0x5000, 600}, {0x8000, 0}});
+    ASSERT_EQ(harness.ask(command::kSendFiringProgramAndStart, longHold), Bytes{1});
+    EXPECT_EQ(control.execute("pause now"), "pause takes no value");
+    EXPECT_EQ(harness.ask(command::kReadMode), (Bytes{32, 0, 0}));
+
+    EXPECT_EQ(control.execute("pause"), "program paused");
+    EXPECT_EQ(harness.ask(command::kReadMode), (Bytes{32, 0, 1}));
+    const std::uint16_t frozen = u16At(harness.ask(command::kReadZoneTime), 0);
+    harness.sim.advance(30s);
+    EXPECT_EQ(u16At(harness.ask(command::kReadZoneTime), 0), frozen);
+    EXPECT_NE(control.execute("status").find("error 0 paused"), std::string::npos);
+
+    EXPECT_EQ(control.execute("pause"), "program resumed");
+    EXPECT_EQ(harness.ask(command::kReadMode), (Bytes{32, 0, 0}));
+    harness.sim.advance(10s);
+    EXPECT_NEAR(u16At(harness.ask(command::kReadZoneTime), 0), frozen + 10, 1);
+}
+
+TEST_F(Trainer, vacuumAlarmsSetAndClearTheirStateBits) {
+    struct Case {
+        const char* line;
+        std::uint8_t bits; // of the two alarm bits, after the line
+        const char* listed;
+    };
+    for (const Case& c :
+         {Case{"vacuum-fault on", kVacuumFaultBit, "vacuum-fault on"},
+          Case{"low-vacuum on", kVacuumFaultBit | kLowVacuumBit, "vacuum-fault on, low-vacuum on"},
+          Case{"vacuum-fault off", kLowVacuumBit, "low-vacuum on"},
+          Case{"low-vacuum off", 0, nullptr}}) {
+        EXPECT_EQ(control.execute(c.line), c.line);
+        EXPECT_EQ(stateBits() & (kVacuumFaultBit | kLowVacuumBit), c.bits) << c.line;
+        const std::string status = control.execute("status");
+        if (c.listed)
+            EXPECT_NE(status.find("\nvacuum: " + std::string(c.listed)), std::string::npos)
+                << c.line;
+        else
+            EXPECT_EQ(status.find("\nvacuum:"), std::string::npos) << c.line;
+    }
+    EXPECT_EQ(stateBits() & kChamberMask, 3); // the chamber's state stays closed beside them
+}
+
+TEST_F(Trainer, aLeakKeepsTheVacuumBelowItsLimitUntilSealed) {
+    ASSERT_EQ(harness.ask(command::kSwitchPump, {1}), Bytes{1});
+    EXPECT_EQ(control.execute("leak 60"), "leak: the pump reaches at most 60%");
+    harness.sim.advance(2min);
+    EXPECT_LT(vacuum(), 60);
+    EXPECT_GE(vacuum(), 58);
+    EXPECT_NE(control.execute("status").find("\nvacuum: leak 60"), std::string::npos);
+
+    EXPECT_EQ(control.execute("leak 30"), "leak: the pump reaches at most 30%");
+    harness.sim.advance(2min);
+    EXPECT_LE(vacuum(), 30); // a vacuum above the new limit falls to it
+
+    EXPECT_EQ(control.execute("leak 100"), "leak sealed");
+    harness.sim.advance(2min);
+    EXPECT_GE(vacuum(), 90);
+    EXPECT_EQ(control.execute("status").find("\nvacuum:"), std::string::npos);
+}
+
+TEST_F(Trainer, refusesMalformedVacuumCommandsAndChangesNothing) {
+    struct Case {
+        const char* line;
+        const char* answer;
+    };
+    const char* leak = "leak needs a percent 0..100";
+    for (const Case& c :
+         {Case{"vacuum-fault", "vacuum-fault on|off"},
+          Case{"vacuum-fault yes", "vacuum-fault on|off"},
+          Case{"vacuum-fault on off", "vacuum-fault on|off"},
+          Case{"low-vacuum 1", "low-vacuum on|off"}, Case{"leak", leak}, Case{"leak 101", leak},
+          Case{"leak -1", leak}, Case{"leak 50%", leak}, Case{"leak 50 60", leak}})
+        EXPECT_EQ(control.execute(c.line), c.answer) << c.line;
+    EXPECT_EQ(stateBits() & (kVacuumFaultBit | kLowVacuumBit), 0);
+    EXPECT_EQ(control.execute("status").find("\nvacuum:"), std::string::npos);
+    ASSERT_EQ(harness.ask(command::kSwitchPump, {1}), Bytes{1});
+    harness.sim.advance(2min);
+    EXPECT_GE(vacuum(), 90); // no leak was set
 }
 
 TEST_F(Trainer, showsTheStoredLibraryInUtf8) {
