@@ -69,8 +69,10 @@ struct FurnaceStatus {
     // The parts of `stateBits`. Chamber states 1 and 2 mean the chamber moves.
     static constexpr std::uint8_t kChamberMask = 0x07;
     static constexpr std::uint8_t kPumpBit = 0x08;
+    static constexpr std::uint8_t kVacuumFaultBit = 0x10; // the vacuum system is faulty
     static constexpr std::uint8_t kHeaterBit = 0x20;
     static constexpr std::uint8_t kPressBit = 0x40;
+    static constexpr std::uint8_t kLowVacuumBit = 0x80; // the vacuum level stays too low
 
     constexpr std::uint8_t chamber() const {
         return static_cast<std::uint8_t>(stateBits & kChamberMask);
@@ -79,6 +81,8 @@ struct FurnaceStatus {
     constexpr bool pumpOn() const { return (stateBits & kPumpBit) != 0; }
     constexpr bool heaterOn() const { return (stateBits & kHeaterBit) != 0; }
     constexpr bool pressOn() const { return (stateBits & kPressBit) != 0; }
+    constexpr bool vacuumFault() const { return (stateBits & kVacuumFaultBit) != 0; }
+    constexpr bool lowVacuum() const { return (stateBits & kLowVacuumBit) != 0; }
 };
 
 } // namespace krn
