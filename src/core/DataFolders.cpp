@@ -34,6 +34,10 @@ std::string pathToUtf8(const std::filesystem::path& path) {
     return {text.begin(), text.end()};
 }
 
+std::filesystem::path pathFromUtf8(std::string_view text) {
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
 FolderCreationError::FolderCreationError(const std::filesystem::path& folder)
     : std::runtime_error("Cannot create " + pathToUtf8(folder) + " directory.") {}
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace krn {
 
@@ -35,5 +36,7 @@ void createFolder(const std::filesystem::path& folder);
 
 // A path as UTF-8 text, for messages and settings.
 std::string pathToUtf8(const std::filesystem::path& path);
+// A path from UTF-8 text, as settings store it.
+std::filesystem::path pathFromUtf8(std::string_view text);
 
 } // namespace krn

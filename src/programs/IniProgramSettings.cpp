@@ -4,14 +4,6 @@
 
 namespace krn {
 
-namespace {
-
-std::filesystem::path pathFromUtf8(const std::string& text) {
-    return std::filesystem::path(std::u8string(text.begin(), text.end()));
-}
-
-} // namespace
-
 void IniProgramSettings::setUser(std::string name, std::filesystem::path folder) {
     m_name = std::move(name);
     m_folder = std::move(folder);
@@ -25,18 +17,18 @@ void IniProgramSettings::clearUser() {
 }
 
 long IniProgramSettings::lastMass() const {
-    return m_file ? m_file->readInt(kSection, "LastMass", 0) : 0;
+    return m_file ? m_file->readInt(kSection, kLastMassKey, 0) : 0;
 }
 
 long IniProgramSettings::lastLayer() const {
-    return m_file ? m_file->readInt(kSection, "LastLayer", -1) : -1;
+    return m_file ? m_file->readInt(kSection, kLastLayerKey, -1) : -1;
 }
 
 void IniProgramSettings::storeSelection(int mass, int layer) {
     if (!m_file)
         return;
-    m_file->writeInt(kSection, "LastMass", mass);
-    m_file->writeInt(kSection, "LastLayer", layer);
+    m_file->writeInt(kSection, kLastMassKey, mass);
+    m_file->writeInt(kSection, kLastLayerKey, layer);
 }
 
 std::filesystem::path IniProgramSettings::userMasses() const {

@@ -13,6 +13,8 @@ class IniProgramSettings final : public ProgramSettings {
 public:
     static constexpr const char* kSection = "KRN USER Parameters";
     static constexpr const char* kSettingsFileName = "user_parameters.ini";
+    static constexpr const char* kLastMassKey = "LastMass";
+    static constexpr const char* kLastLayerKey = "LastLayer";
 
     // The user's name and folder; the settings file is user_parameters.ini in that folder.
     void setUser(std::string name, std::filesystem::path folder);
