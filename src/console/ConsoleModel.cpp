@@ -1,5 +1,8 @@
 #include "console/ConsoleModel.h"
 
+#include "core/DataFolders.h"
+#include "programs/IniProgramSettings.h"
+
 namespace krn {
 
 ConsolePaths ConsolePaths::under(const std::filesystem::path& programFolder) {
@@ -16,5 +19,13 @@ ConsoleModel::ConsoleModel(const Clock& clockSource, const std::filesystem::path
     , paths(ConsolePaths::under(programFolder))
     , log(clockSource, paths.logs)
     , consoleParameters(paths.consoleParameters) {}
+
+void ConsoleModel::logIn(const std::string& name) {
+    const std::filesystem::path folder = paths.users / pathFromUtf8(name);
+    IniFile parameters(folder / IniProgramSettings::kSettingsFileName);
+    const EndProgramSettings endProgram = loadEndProgramSettings(parameters);
+    login.emplace(UserLogin{name, folder, std::move(parameters), endProgram});
+    programSettings.setUser(name, folder);
+}
 
 } // namespace krn

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/UserLogin.h"
 #include "core/Clock.h"
 #include "core/IniFile.h"
 #include "core/MessageCatalogue.h"
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace krn {
 
@@ -27,7 +29,7 @@ struct ConsolePaths {
 };
 
 // Which window the operator works in; message boxes raised by shared code belong to it.
-enum class ActiveScreen : std::uint8_t { None, Welcome, Standard, Quick };
+enum class ActiveScreen : std::uint8_t { None, Welcome, Standard, Quick, ProgramSettings };
 
 // What the console asks of the program library at shutdown; the library fills these in.
 struct LibraryHooks {
@@ -45,8 +47,8 @@ struct ConsoleModel {
     MessageCatalogue catalogue;
     MessageLog log;
     IniFile consoleParameters;
-    // The logged-in user's settings file; none until someone logs in.
-    std::optional<IniFile> userParameters;
+    // The logged-in user; none until someone logs in.
+    std::optional<UserLogin> login;
 
     // Serial number of the furnace this console is paired with; 0 = any furnace.
     std::uint32_t pairedSerialNumber = 0;
@@ -60,7 +62,11 @@ struct ConsoleModel {
     ProgramModel programs{programSettings};
     LibraryHooks library;
 
-    IniFile* userParametersOrNull() { return userParameters ? &*userParameters : nullptr; }
+    IniFile* userParametersOrNull() { return login ? &login->parameters : nullptr; }
+
+    // Makes `name` (UTF-8) the logged-in user: their folder under the users folder, their
+    // settings file, and the settings the console keeps in memory, read from it now.
+    void logIn(const std::string& name);
 };
 
 } // namespace krn

@@ -1,6 +1,5 @@
 #include "console/ConsoleReactions.h"
 
-#include "console/ConsoleSettings.h"
 #include "core/texts/ConsoleTexts.h"
 #include "programs/ProgramModel.h"
 
@@ -11,7 +10,7 @@ ConsoleReactions::ConsoleReactions(ConsoleModel& model, const ProgramModel& prog
     , m_programs(programs) {}
 
 bool ConsoleReactions::userLoggedIn() const {
-    return m_model.userParameters.has_value();
+    return m_model.login.has_value();
 }
 
 bool ConsoleReactions::currentLayerIsPressing() const {
@@ -31,8 +30,9 @@ void ConsoleReactions::resetServiceHeatCaption() {
 }
 
 bool ConsoleReactions::askAtFinish() const {
-    const IniFile* user = m_model.userParameters ? &*m_model.userParameters : nullptr;
-    return settings::readEndProgWindow(user);
+    // The setting as the user has it now, changed or not in the program settings window; asked
+    // too before anyone logged in.
+    return !m_model.login || m_model.login->endProgram.window;
 }
 
 void ConsoleReactions::print() {

@@ -25,11 +25,6 @@ bool writePairedSerialNumber(IniFile& consoleParameters, std::uint32_t serialNum
                                       static_cast<long>(serialNumber));
 }
 
-bool readEndProgWindow(const IniFile* userParameters) {
-    return !userParameters ||
-           userParameters->readString(kProgramSection, kEndProgWindowKey, "1") != "0";
-}
-
 std::uint32_t serialNumberFromText(std::string_view text) {
     std::uint64_t value = 0;
     for (const char c : text) {

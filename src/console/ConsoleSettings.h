@@ -18,9 +18,6 @@ inline constexpr std::string_view kLastEnterKey = "LastEnter";
 inline constexpr std::string_view kPairingSection = "KRN PAIRING";
 inline constexpr std::string_view kPairedSerialKey = "KRN_SN";
 
-inline constexpr std::string_view kProgramSection = "KRN PROG Parameters";
-inline constexpr std::string_view kEndProgWindowKey = "EndProgWindow";
-
 // Serial numbers have six digits; anything larger counts as "not paired".
 inline constexpr std::uint32_t kMaxSerialNumber = 999999;
 
@@ -29,10 +26,6 @@ Language readLastLanguage(const IniFile& consoleParameters);
 // "KRN_SN": out-of-range values read as 0 (not paired).
 std::uint32_t readPairedSerialNumber(const IniFile& consoleParameters);
 bool writePairedSerialNumber(IniFile& consoleParameters, std::uint32_t serialNumber);
-
-// "EndProgWindow": the end-of-program question is asked for every value but "0", an absent key
-// included; before anyone logged in (no user settings) it is asked too.
-bool readEndProgWindow(const IniFile* userParameters);
 
 // A serial number as typed: its leading decimal digits; more than six digits' worth is 0.
 std::uint32_t serialNumberFromText(std::string_view text);

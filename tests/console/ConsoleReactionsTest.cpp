@@ -17,11 +17,14 @@ protected:
 
     // A user logs in whose settings file holds `endProgWindow` (nothing: no such key).
     void logIn(std::optional<std::string> endProgWindow) {
-        model.userParameters.emplace(folder.path() / "user_parameters.ini");
-        if (!endProgWindow)
-            return;
-        ASSERT_TRUE(model.userParameters->writeString("KRN PROG Parameters", "EndProgWindow",
-                                                      *endProgWindow));
+        const std::filesystem::path file = model.paths.users / "Lab" / "user_parameters.ini";
+        std::filesystem::create_directories(file.parent_path());
+        std::filesystem::remove(file);
+        if (endProgWindow) {
+            ASSERT_TRUE(
+                IniFile(file).writeString("KRN PROG Parameters", "EndProgWindow", *endProgWindow));
+        }
+        model.logIn("Lab");
     }
 
     test::TempFolder folder;
@@ -40,6 +43,16 @@ TEST_F(ConsoleReactionsTest, theReportQuestionIsAskedUnlessTheUserSwitchedItOff)
         logIn(c.value);
         EXPECT_EQ(reactions.askAtFinish(), c.asked) << c.value.value_or("(absent)");
     }
+}
+
+// The question follows the user's setting as it stands in memory, changed in the program
+// settings window or not, never the file.
+TEST_F(ConsoleReactionsTest, theReportQuestionFollowsTheSettingInMemory) {
+    logIn("1");
+    ASSERT_TRUE(model.login->parameters.writeString("KRN PROG Parameters", "EndProgWindow", "0"));
+    EXPECT_TRUE(reactions.askAtFinish()) << "the file changed after the login";
+    model.login->endProgram.window = false;
+    EXPECT_FALSE(reactions.askAtFinish());
 }
 
 TEST_F(ConsoleReactionsTest, aYesToTheReportIsAnsweredInTheLogInTheCurrentLanguage) {
