@@ -46,9 +46,9 @@ Options parseOptions(const QCoreApplication& app) {
         "trace", "Write the debug trace (the link's phases) to this file.", "FILE");
     QCommandLineOption screenshot("screenshot", "Save a picture of the screen and quit.", "FILE");
     screenshot.setFlags(QCommandLineOption::HiddenFromHelp);
-    QCommandLineOption screenshotWindow("screenshot-window",
-                                        "Window to open first: TFormWelcome, TForm1, TAddMass or TfSelPort.",
-                                        "NAME", "TFormWelcome");
+    QCommandLineOption screenshotWindow(
+        "screenshot-window", "Window to open first: TFormWelcome, TForm1, TAddMass or TfSelPort.",
+        "NAME", "TFormWelcome");
     screenshotWindow.setFlags(QCommandLineOption::HiddenFromHelp);
     QCommandLineOption screenshotOpen("screenshot-open", "Program file to open first.", "FILE");
     screenshotOpen.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -135,7 +135,7 @@ int main(int argc, char* argv[]) {
         if (!options.screenshotFile.isEmpty()) {
             krn::prepareScreenshotLibrary(console.windows().console(), options.screenshotOpen,
                                           options.screenshotSelect);
-            krn::scheduleScreenshot(console.windows(), options.screenshotWindow,
+            krn::scheduleScreenshot(console.model(), console.windows(), options.screenshotWindow,
                                     options.screenshotFile, furnaceShown(console));
         }
         const int result = QApplication::exec();

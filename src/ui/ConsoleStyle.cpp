@@ -79,6 +79,7 @@ QLabel#lblTitle { color: #1f4f75; letter-spacing: 1px; }
 #EditTouchKeyboard QPushButton:checked { background: #cfe5f6; border-color: #1f6fb2; }
 QLabel#lblCaption { color: #1f4f75; }
 QDialog#TAddMass { background: #fbfdff; border: 1px solid #7fa9c8; }
+QDialog#TFormTuneProg { border: 1px solid #7fa9c8; }
 QLineEdit#edtMass { min-height: 48px; font-size: 16pt; }
 QToolButton#btnInputKind { border: 1px solid #a9c4d8; border-radius: 6px; background: #f4f9fd; }
 QLabel[role="panelTitle"] { font-weight: 700; color: #24557a; padding: 2px 0; }

@@ -1,5 +1,6 @@
 #include "ui/ScreenshotRunner.h"
 
+#include "console/ConsoleModel.h"
 #include "ui/ConsoleWindows.h"
 #include "ui/FurnaceControls.h"
 #include "ui/LibraryList.h"
@@ -23,6 +24,8 @@ constexpr int kSettleMs = 900;
 // How often and how long the console is watched for being ready.
 constexpr int kReadyCheckMs = 100;
 constexpr int kReadyWaitMs = 30000;
+// Who is logged in for the picture of a user's window.
+constexpr const char* kScreenshotUser = "Operator";
 
 QPixmap screenPicture() {
     if (QScreen* screen = QApplication::primaryScreen()) {
@@ -58,8 +61,10 @@ void whenReady(std::function<bool()> ready, int waitedMs, std::function<void()> 
 
 } // namespace
 
-void scheduleScreenshot(ConsoleWindows& windows, const QString& windowName, const QString& file,
-                        std::function<bool()> ready) {
+void scheduleScreenshot(ConsoleModel& model, ConsoleWindows& windows, const QString& windowName,
+                        const QString& file, std::function<bool()> ready) {
+    if (windowName == "TFormTuneProg")
+        model.logIn(kScreenshotUser);
     TForm1& console = windows.console();
     whenReady(std::move(ready), 0, [&console, windowName, file] {
         QTimer::singleShot(kSettleMs, qApp, [&console, windowName, file] {
@@ -75,6 +80,8 @@ void scheduleScreenshot(ConsoleWindows& windows, const QString& windowName, cons
                 console.mmSerialNumberClick();
             if (windowName == "TfSelPort")
                 console.furnaceControls().mmPortClick();
+            if (windowName == "TFormTuneProg")
+                console.mmProgramClick();
         });
     });
 }

@@ -4,6 +4,7 @@
 #include "console/ConsoleScreens.h"
 #include "console/ConsoleStartup.h"
 #include "console/FurnaceViews.h"
+#include "console/UserLogin.h"
 #include "core/texts/ConsoleTexts.h"
 #include "core/texts/ConsoleWindowTexts.h"
 #include "run/FurnaceActions.h"
@@ -19,6 +20,7 @@
 #include "ui/QtText.h"
 #include "ui/StatusLine.h"
 #include "ui/TAddMass.h"
+#include "ui/TFormTuneProg.h"
 
 #include <QCloseEvent>
 #include <QSplitter>
@@ -69,6 +71,7 @@ TForm1::TForm1(ConsoleModel& model, ConsoleScreens& screens, FurnaceActions& fur
     m_speedButtons.value("sbStartPrg")->setEnabled(false);
     startConsole(m_model);
     m_library->OpenFactoryMass();
+    enableUserMenus();
     ReLanguageForm1();
 }
 
@@ -215,6 +218,21 @@ TAddMass& TForm1::entryDialog() {
     return *m_entryDialog;
 }
 
+TFormTuneProg& TForm1::tuneProgWindow() {
+    if (!m_tuneProg)
+        m_tuneProg = new TFormTuneProg(m_model, m_dialogs, this);
+    return *m_tuneProg;
+}
+
+void TForm1::mmProgramClick() {
+    tuneProgWindow().exec();
+}
+
+// The program settings are a user's: offered once someone has logged in.
+void TForm1::enableUserMenus() {
+    m_menuItems.value("mmProgram")->setEnabled(programSettingsEnabled(m_model));
+}
+
 void TForm1::FormDestroy() {
     if (m_destroyed)
         return;
@@ -280,8 +298,9 @@ void TForm1::FormShow() {
     m_library->programPanel().setListsEnabled(!m_view.programRuns());
     for (const char* name : {"sbStartPrg", "sbTemperature", "sbPressure"})
         m_speedButtons.value(name)->setEnabled(true);
-    for (const char* name : {"mmService", "mmOffice", "mmProgram"})
+    for (const char* name : {"mmService", "mmOffice"})
         m_menuItems.value(name)->setEnabled(true);
+    enableUserMenus();
 }
 
 void TForm1::changeEvent(QEvent* event) {

@@ -24,6 +24,7 @@ class MessagePanel;
 class ProgramLibraryPanel;
 class StatusLine;
 class TAddMass;
+class TFormTuneProg;
 
 // The standard console: menu, speed buttons and status line around its panels: the program
 // library with the parameter pages above, the messages with the furnace controls below, and
@@ -48,6 +49,7 @@ public:
     void mmVersionClick();
     void mmSerialNumberClick();
     void mmAbout1Click();
+    void mmProgramClick();
 
     void BeepOnClick();
     void ShowHint(const QString& hint);
@@ -57,6 +59,8 @@ public:
 
     // The shared entry dialog, made at its first use.
     TAddMass& entryDialog();
+    // The program settings window, made at its first use.
+    TFormTuneProg& tuneProgWindow();
 
     // The display tick: the furnace controls and the background show the furnace as it is now.
     void refreshFurnaceViews();
@@ -92,6 +96,7 @@ private:
     FurnaceControls* buildFurnaceControls(QWidget* parent);
     void relabelMenus();
     void relabelSpeedButtons();
+    void enableUserMenus();
 
     void chooseLanguage(Language language);
     void fitSplitter();
@@ -119,6 +124,7 @@ private:
     QSplitter* m_splitter = nullptr;
     bool m_splitterMoved = false; // the operator's division stands
     TAddMass* m_entryDialog = nullptr;
+    TFormTuneProg* m_tuneProg = nullptr;
     std::uint32_t m_shownColour = 0; // the background last applied; 0 before the first
     bool m_destroyed = false;
 };

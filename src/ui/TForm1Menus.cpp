@@ -197,6 +197,7 @@ void TForm1::buildMenus() {
     on("mmVersion", &TForm1::mmVersionClick);
     on("mmSerialNumber", &TForm1::mmSerialNumberClick);
     on("mmAbout1", &TForm1::mmAbout1Click);
+    on("mmProgram", &TForm1::mmProgramClick);
     buildLanguageItems();
 }
 

@@ -9,6 +9,7 @@
 #include "ui/ProgramLibraryPanel.h"
 #include "ui/TAddMass.h"
 #include "ui/TForm1.h"
+#include "ui/TFormTuneProg.h"
 #include "ui/TFormWelcome.h"
 
 #include <QTest>
@@ -109,6 +110,15 @@ TEST_F(WindowLayoutTest, theEntryDialogFitsInEachMode) {
         expectFits(dialog, [&dialog, mode] { dialog.prepare(mode, QString()); });
         dialog.hide();
     }
+}
+
+// With a long path of the user's own in the field, which must not push the window wider.
+TEST_F(WindowLayoutTest, theProgramSettingsWindowFits) {
+    model.logIn("Лаборант");
+    model.login->endProgram = {false, "/home/lab/" + std::string(120, 's') + ".wav", true};
+    TFormTuneProg& window = console().tuneProgWindow();
+    expectFits(window, [&window] { window.FormShow(); });
+    window.hide();
 }
 
 } // namespace

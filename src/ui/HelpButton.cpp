@@ -1,0 +1,23 @@
+#include "ui/HelpButton.h"
+
+#include "ui/ToolbarIcons.h"
+
+#include <QToolButton>
+#include <QToolTip>
+
+namespace krn {
+
+QToolButton* makeHelpButton(const char* name, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setIcon(consoleIcon(ConsoleIcon::Help));
+    button->setIconSize(QSize(30, 30));
+    button->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(button, &QToolButton::clicked, button, [button] {
+        QToolTip::showText(button->mapToGlobal(QPoint(0, button->height())), button->toolTip(),
+                           button);
+    });
+    return button;
+}
+
+} // namespace krn
