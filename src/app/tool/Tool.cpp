@@ -127,6 +127,8 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         const auto content = load(c->in, err);
         return content ? editLibrary(*c, *content, out, err) : kExitFile;
     }
+    if (const auto* c = std::get_if<UserSettingsCommand>(&command))
+        return runUserSettings(*c, out, err);
     if (const auto* c = std::get_if<ProgramShow>(&command)) {
         const auto content = load(c->file, err);
         return content ? showProgram(*c, *content, out, err) : kExitFile;

@@ -102,12 +102,20 @@ ToolCommand parseProgram(Args args) {
     return *parsed.command;
 }
 
+ToolCommand parseUserSettings(Args args) {
+    UserSettingsParse parsed = parseUserSettingsCommand(args);
+    if (!parsed.command)
+        return UsageError{parsed.error};
+    return *parsed.command;
+}
+
 } // namespace
 
 ToolCommand parseToolCommand(const std::vector<std::string>& args) {
-    static constexpr std::array<Subcommand, 2> kGroups{{
+    static constexpr std::array<Subcommand, 3> kGroups{{
         {"library", parseLibrary},
         {"program", parseProgram},
+        {"user-settings", parseUserSettings},
     }};
     if (args.empty())
         return UsageError{"no command given"};
@@ -150,10 +158,19 @@ const char* usageText() {
            "  krn-tool --help                      this text\n"
            "  krn-tool --version                   the version of this build\n"
            "\n"
+           "A user's end-of-program settings in their user_parameters.ini:\n"
+           "  krn-tool user-settings show FILE [--json]\n"
+           "                                       the sound, the report question, the last\n"
+           "                                       mass and layer, as a login reads them\n"
+           "  krn-tool user-settings set FILE [--end-sound WAV | --system-sound]\n"
+           "                                  [--end-window on|off]\n"
+           "                                       write them as the program settings window\n"
+           "                                       saves them; what is left out stays\n"
+           "\n"
            "Exit status: 0 success; 1 a layer fails its check, or the file holds no layer to\n"
-           "check, or an edit step is refused (nothing is written then); 2 wrong usage; 3 a\n"
-           "file cannot be read or written, or is not a program or telemetry file (it has no\n"
-           "[Mass] section).\n";
+           "check, an edit step is refused, or WAV is not a PCM WAVE file (nothing is written\n"
+           "then); 2 wrong usage; 3 a file cannot be read or written, or is not a program or\n"
+           "telemetry file (it has no [Mass] section).\n";
 }
 
 } // namespace krn::tool

@@ -2,6 +2,7 @@
 
 #include "app/tool/LibraryEdit.h"
 #include "app/tool/ProgramCommand.h"
+#include "app/tool/UserSettingsCommand.h"
 
 #include <filesystem>
 #include <string>
@@ -30,7 +31,7 @@ struct LibraryConvert {
 };
 
 using ToolCommand = std::variant<ShowHelp, ShowVersion, UsageError, LibraryShow, LibraryCheck,
-                                 LibraryConvert, LibraryEdit, ProgramShow>;
+                                 LibraryConvert, LibraryEdit, ProgramShow, UserSettingsCommand>;
 
 // The arguments after the program name.
 ToolCommand parseToolCommand(const std::vector<std::string>& args);
