@@ -215,6 +215,17 @@ TEST_F(TFormTuneProgTest, escKeepsTheChangeUntilTheNextLoginWithoutWritingIt) {
     EXPECT_TRUE(settings().window) << "on again after the next login";
 }
 
+TEST_F(TFormTuneProgTest, theActiveWindowTakesTheWindowColourAndTheMarkUntilItCloses) {
+    model.windowColour = 0xAAAAAA;
+    open();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_EQ(model.activeScreen, ActiveScreen::ProgramSettings);
+    EXPECT_NE(window->styleSheet().indexOf("#aaaaaa"), -1);
+    window->reject();
+    EXPECT_EQ(model.activeScreen, ActiveScreen::None);
+}
+
 TEST_F(TFormTuneProgTest, theDownloadLinkOpensTheMassPageOnTheServiceServer) {
     open();
     QEvent enter(QEvent::Enter);
