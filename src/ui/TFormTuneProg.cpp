@@ -198,7 +198,9 @@ void TFormTuneProg::btnBrowseEndProgClick() {
              DialogIcon::Warning);
         return;
     }
-    current->soundFile = std::filesystem::absolute(*file);
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(*file, error);
+    current->soundFile = error ? *file : absolute;
     showSettings();
 }
 

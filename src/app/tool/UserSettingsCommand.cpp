@@ -112,7 +112,9 @@ int set(const UserSettingsCommand& command, std::ostream& out, std::ostream& err
             return kExitCheckFailed;
         }
         settings.systemSound = false;
-        settings.soundFile = std::filesystem::absolute(*command.sound);
+        std::error_code error;
+        const std::filesystem::path absolute = std::filesystem::absolute(*command.sound, error);
+        settings.soundFile = error ? *command.sound : absolute;
     }
     if (command.systemSound)
         settings.systemSound = true;
