@@ -44,7 +44,7 @@ void RunControl::PrepareStartProg() {
     // The zone reads 0 until the furnace's next status reply.
     m_link.status().zone = 0;
     m_run.shownZone = 0;
-    m_run.telemetrySampleCount = 0;
+    m_run.samples.clear();
     m_run.alarmShown = false;
     m_run.flaskNoticeShown = false;
     m_run.startedHere = true;

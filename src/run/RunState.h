@@ -1,8 +1,12 @@
 #pragma once
 
 #include "link/wire/ReplyDecoder.h"
+#include "run/TelemetrySamples.h"
+#include "run/ZoneTable.h"
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 namespace krn {
 
@@ -17,12 +21,18 @@ enum RunFlag : std::uint8_t {
 // The console's side of a program run on one furnace.
 struct RunState {
     std::uint8_t runFlags = 0;
-    bool recording = false;                 // the measured curve is being recorded
-    std::uint8_t shownZone = 0;             // the zone last shown and logged
-    std::uint16_t telemetrySampleCount = 0; // samples recorded in this run
-    bool alarmShown = false;                // a vacuum alarm was shown in this run
-    std::uint8_t cyclesLeft = 0;            // cyclic firing: runs still to go
-    std::uint32_t uploadSecondsLeft = 0;    // the telemetry upload's countdown; 0 = stopped
+    bool recording = false;        // the measured curve is being recorded
+    std::uint8_t shownZone = 0;    // the zone last shown and logged
+    std::uint16_t zoneSeconds = 0; // seconds in the shown zone, paused time left out
+    std::string zoneText;          // the shown zone's text
+    // Per zone slot: the seconds spent less the seconds planned; the graph follows them.
+    std::array<std::int16_t, 9> zoneDelta{};
+    TelemetrySamples samples;            // the recorded curve of this run
+    QuickTableState quickTable;          // the quick console's stages ticked and selected
+    bool alarmShown = false;             // a vacuum alarm was shown in this run
+    std::uint8_t cyclesLeft = 0;         // cyclic firing: runs still to go
+    std::uint32_t uploadSecondsLeft = 0; // the telemetry upload's countdown; 0 = stopped
+    std::uint32_t uploadTickSeconds = 0; // the upload's own step, counted while it runs
     // The editor, the file commands and the manual buttons are locked while a program runs.
     bool controlsLocked = false;
     // A program was prepared on this console since it started: a program started on the

@@ -93,7 +93,8 @@ TEST_F(RunControlOnLineTest, afterAnAbortTheFurnaceHearsTheStopAndTheOperatorsAc
 TEST_F(RunControlTest, everyStartBeginsWithFreshCountersAndALogLine) {
     run.set(EndSoundPending);
     run.shownZone = 7;
-    run.telemetrySampleCount = 900;
+    for (int second = 0; second < 900; ++second)
+        run.samples.append(7, 850);
     run.alarmShown = true;
     run.flaskNoticeShown = true;
     link.status().zone = 7;
@@ -103,7 +104,7 @@ TEST_F(RunControlTest, everyStartBeginsWithFreshCountersAndALogLine) {
     EXPECT_FALSE(run.has(EndSoundPending));
     EXPECT_TRUE(run.controlsLocked);
     EXPECT_EQ(run.shownZone, 0);
-    EXPECT_EQ(run.telemetrySampleCount, 0);
+    EXPECT_EQ(run.samples.count(), 0);
     EXPECT_FALSE(run.alarmShown);
     EXPECT_FALSE(run.flaskNoticeShown);
     EXPECT_TRUE(run.startedHere);

@@ -1,0 +1,95 @@
+#include "run/SecondCycle.h"
+
+#include "run/ZoneDelta.h"
+
+namespace krn {
+
+SecondCycle::SecondCycle(const SecondCycleParts& parts)
+    : m_parts(parts) {}
+
+void SecondCycle::Timer1secTimer() {
+    const FurnaceStatus& status = m_parts.link.status();
+    RunState& run = m_parts.run;
+    const bool paused = status.paused != 0;
+    countDown(paused);
+    if (run.recording && !paused)
+        run.samples.append(status.zone, status.temperature);
+
+    Calls calls;
+    const RunKind kind = runKind(run);
+    if (kind != RunKind::None) {
+        m_parts.link.raise(Request::RemainingTime);
+        followZone(kind, status.zone, calls);
+        // Cleared before the next run is started, so that a tick during its boxes finds no run
+        // to restart again.
+        if (kind == RunKind::Firing && status.zone == kCyclicRestartZone && run.cyclesLeft != 0) {
+            run.clear(FiringRun);
+            calls.restart = true;
+        }
+    }
+    callHooks(calls);
+}
+
+void SecondCycle::countDown(bool paused) {
+    RunState& run = m_parts.run;
+    if (!paused)
+        ++run.zoneSeconds;
+    if (run.uploadSecondsLeft != 0) {
+        --run.uploadSecondsLeft;
+        if (run.uploadTickSeconds != 0)
+            --run.uploadTickSeconds;
+    }
+}
+
+void SecondCycle::followZone(RunKind kind, std::uint8_t zone, Calls& calls) {
+    const std::optional<ZoneRow> row = zoneRow(kind, zone);
+    if (!row)
+        return;
+    RunState& run = m_parts.run;
+    const ProgParam& layer = m_parts.currentLayer();
+    if (!row->text.empty())
+        run.zoneText = zoneText(row->text, layer, m_parts.catalogue.languageIndex());
+    if (row->shownAs != run.shownZone)
+        enterZone(*row, calls);
+    if (row->delta.slot >= 0)
+        run.zoneDelta.at(static_cast<std::size_t>(row->delta.slot)) =
+            zoneDelta(row->delta, run.zoneSeconds, layer);
+    run.quickTable = nextQuickTable(row->quick, run.quickTable);
+}
+
+void SecondCycle::enterZone(const ZoneRow& row, Calls& calls) {
+    RunState& run = m_parts.run;
+    run.shownZone = row.shownAs;
+    if (!row.text.empty()) {
+        m_parts.log.add(" -" + run.zoneText);
+        run.zoneSeconds = 2;
+    }
+    if (row.startsRecording)
+        run.recording = true;
+    if (row.stopsUpload)
+        run.uploadSecondsLeft = 0;
+    if (row.finishes) {
+        run.recording = false;
+        calls.saveTelemetry = true;
+    }
+    calls.totalScale = row.callsTotalScale;
+}
+
+void SecondCycle::callHooks(const Calls& calls) {
+    SecondCycleHooks& hooks = m_parts.hooks;
+    if (calls.totalScale)
+        hooks.TotalScale();
+    if (calls.saveTelemetry)
+        hooks.SaveTelemetry(snapshot());
+    if (calls.restart)
+        hooks.sbStartPrgClick();
+    if (programRuns(m_parts.run))
+        hooks.repaintGraphs();
+}
+
+RunSnapshot SecondCycle::snapshot() const {
+    return {m_parts.hooks.runNames(), m_parts.currentLayer(), m_parts.run.zoneDelta,
+            m_parts.run.samples.values()};
+}
+
+} // namespace krn

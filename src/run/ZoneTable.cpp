@@ -1,0 +1,202 @@
+#include "run/ZoneTable.h"
+
+#include "core/texts/RunTexts.h"
+
+#include <array>
+
+namespace krn {
+
+namespace {
+
+namespace tx = texts::run;
+using Kind = QuickRows::Kind;
+
+constexpr ZonePiece t(const TextPair& text) {
+    return {.text = &text};
+}
+constexpr ZonePiece p(std::int8_t param) {
+    return {.param = param};
+}
+constexpr ZonePiece minSec(std::int8_t minutes, std::int8_t seconds) {
+    return {.minutes = minutes, .param = seconds};
+}
+
+constexpr DeltaPlan elapsed(std::int8_t slot) {
+    return {slot, DeltaFormula::Elapsed};
+}
+constexpr DeltaPlan minutes(std::int8_t slot, std::uint8_t param) {
+    return {slot, DeltaFormula::Minutes, param};
+}
+constexpr DeltaPlan fixedRamp(std::int8_t slot, std::uint8_t from, std::uint8_t to) {
+    return {slot, DeltaFormula::FixedRamp, from, to};
+}
+constexpr DeltaPlan ramp(std::int8_t slot, std::uint8_t from, std::uint8_t to, std::uint8_t rate) {
+    return {slot, DeltaFormula::Ramp, from, to, rate};
+}
+constexpr DeltaPlan rampFloat(std::int8_t slot, std::uint8_t from, std::uint8_t to,
+                              std::uint8_t rate) {
+    return {slot, DeltaFormula::RampFloat, from, to, rate};
+}
+
+constexpr QuickRows progress(std::uint8_t ticked, std::uint8_t selected) {
+    return {Kind::Progress, ticked, selected};
+}
+constexpr QuickRows kUnchanged{};
+
+constexpr std::array kPrepare{t(tx::kPrepare)};
+constexpr std::array kFinished{t(tx::kFinished)};
+
+// Firing texts by zone; P0..P19 are the values of the layer.
+constexpr std::array kPredrying{t(tx::kTime), p(1), t(tx::kMinAtPredrying), p(0), t(tx::kCelsius)};
+constexpr std::array kHeatToDrying{t(tx::kHeatingForDrying), p(4), t(tx::kCelsius)};
+constexpr std::array kFirstClosing{t(tx::kClosingAtLevel), p(2), t(tx::kPercentFor), p(3),
+                                   t(tx::kMinutes)};
+constexpr std::array kDrying{t(tx::kTime), p(5), t(tx::kMinAtDrying), p(4), t(tx::kCelsius)};
+constexpr std::array kHeatToPreheating{t(tx::kHeatingForPreheating), p(8), t(tx::kCelsius)};
+constexpr std::array kSecondClosing{t(tx::kClosingAtLevel), p(6), t(tx::kPercentFor), p(7),
+                                    t(tx::kMinutes)};
+constexpr std::array kPreheating{t(tx::kTime), p(9), t(tx::kMinAtPreheating), p(8),
+                                 t(tx::kCelsius)};
+constexpr std::array kClosing{t(tx::kChamberClosing)};
+constexpr std::array kHeatToFiring{t(tx::kHeatingForFiring), p(10), t(tx::kCelsiusAtSpeed), p(11),
+                                   t(tx::kCelsiusPerMinute)};
+constexpr std::array kFiringHold{t(tx::kFiring), p(12), t(tx::kSecAtHeating), p(10),
+                                 t(tx::kCelsius)};
+constexpr std::array kCooling{t(tx::kCoolingForCooling), p(13), t(tx::kCelsiusFor), p(14),
+                              t(tx::kMinutes)};
+constexpr std::array kTempering{t(tx::kTempering), p(15), t(tx::kMinAtCooling), p(13),
+                                t(tx::kCelsius)};
+constexpr std::array kCoolToOpening{t(tx::kCoolingForOpening), p(16), t(tx::kCelsius)};
+constexpr std::array kOpening{t(tx::kOpeningFor), p(17), t(tx::kMinutes)};
+
+// Pressing texts by zone; Q0..Q7 are the first eight values of the layer.
+constexpr std::array kPressHeat{t(tx::kHeatingForFiring), p(1), t(tx::kCelsiusAtSpeed), p(2),
+                                t(tx::kCelsiusPerMinute)};
+constexpr std::array kPressHold{t(tx::kFiring), minSec(3, 4), t(tx::kSecAtHeating), p(1),
+                                t(tx::kCelsius)};
+constexpr std::array kPress{t(tx::kPressing), minSec(5, 6), t(tx::kSecAtHeating), p(1),
+                            t(tx::kCelsius)};
+constexpr std::array kPressOpening{t(tx::kOpeningFor), p(7), t(tx::kMinutes)};
+
+struct RowSpec {
+    std::uint8_t shownAs;
+    std::span<const ZonePiece> text;
+    bool startsRecording;
+    bool callsTotalScale;
+    DeltaPlan delta;
+    QuickRows quick;
+};
+
+constexpr ZoneRow row(const RowSpec& spec) {
+    return {.shownAs = spec.shownAs,
+            .text = spec.text,
+            .startsRecording = spec.startsRecording,
+            .callsTotalScale = spec.callsTotalScale,
+            .stopsUpload = false,
+            .finishes = false,
+            .delta = spec.delta,
+            .quick = spec.quick};
+}
+
+// The program's last zone: the graph's scale, the run saved, the recording stopped.
+constexpr ZoneRow finish(std::uint8_t shownAs, bool stopsUpload, QuickRows quick) {
+    return {.shownAs = shownAs,
+            .text = kFinished,
+            .startsRecording = false,
+            .callsTotalScale = true,
+            .stopsUpload = stopsUpload,
+            .finishes = true,
+            .delta = {},
+            .quick = quick};
+}
+
+constexpr ZoneRow kFiringPrepare = row({2, kPrepare, false, false, {}, progress(0, 0)});
+constexpr ZoneRow kFiringCooling =
+    row({14, kCooling, false, true, minutes(6, 14), progress(11, 11)});
+
+constexpr std::array<ZoneRow, 20> kFiringZones{{
+    kFiringPrepare,
+    kFiringPrepare,
+    kFiringPrepare,
+    row({3, kPredrying, true, false, {}, progress(1, 1)}),
+    row({4, kHeatToDrying, true, true, fixedRamp(1, 0, 4), progress(2, 3)}),
+    row({5, kFirstClosing, true, false, minutes(0, 3), progress(3, 2)}),
+    row({6, kDrying, true, true, {}, progress(4, 4)}),
+    row({7, kHeatToPreheating, true, true, fixedRamp(3, 4, 8), progress(5, 6)}),
+    row({8, kSecondClosing, true, true, minutes(2, 7), progress(6, 5)}),
+    row({9, kPreheating, true, true, {}, progress(7, 7)}),
+    row({10, kClosing, true, true, elapsed(4), progress(8, 8)}),
+    row({11, kHeatToFiring, true, true, ramp(5, 8, 10, 11), progress(9, 9)}),
+    row({12, kFiringHold, true, true, {}, progress(10, 10)}),
+    kFiringCooling,
+    kFiringCooling,
+    row({15, kTempering, false, true, {}, progress(12, 12)}),
+    row({16, kCoolToOpening, false, true, elapsed(7), progress(13, 13)}),
+    // The furnace passes through 17 unannounced: only the graph's scale follows.
+    row({17, {}, false, true, {}, kUnchanged}),
+    row({18, kOpening, false, true, minutes(8, 17), progress(14, 14)}),
+    finish(19, true, {Kind::Tick, 0, 14}),
+}};
+
+constexpr ZoneRow kPressingPrepare = row({6, kPrepare, false, true, {}, progress(0, 0)});
+constexpr ZoneRow kPressingOpening =
+    row({11, kPressOpening, false, true, minutes(8, 7), kUnchanged});
+
+constexpr std::array<ZoneRow, 13> kPressingZones{{
+    kPressingPrepare,
+    kPressingPrepare,
+    kPressingPrepare,
+    kPressingPrepare,
+    kPressingPrepare,
+    kPressingPrepare,
+    kPressingPrepare,
+    row({7, kPressHeat, true, true, rampFloat(5, 0, 1, 2), progress(1, 1)}),
+    row({8, kPressHold, true, true, {}, progress(2, 2)}),
+    row({9, kPress, false, true, {}, kUnchanged}),
+    kPressingOpening,
+    kPressingOpening,
+    finish(12, false, kUnchanged),
+}};
+
+std::uint16_t rowBits(std::uint8_t count) {
+    return static_cast<std::uint16_t>((1u << count) - 1u);
+}
+
+} // namespace
+
+QuickTableState nextQuickTable(const QuickRows& rows, QuickTableState table) {
+    switch (rows.kind) {
+    case Kind::Unchanged:
+        return table;
+    case Kind::Progress:
+        return {rowBits(rows.ticked), rows.selected};
+    case Kind::Tick:
+        return {static_cast<std::uint16_t>(table.ticked | (1u << rows.selected)), rows.selected};
+    }
+    return table;
+}
+
+std::optional<ZoneRow> zoneRow(RunKind kind, std::uint8_t zone) {
+    if (kind == RunKind::Firing && zone < kFiringZones.size())
+        return kFiringZones[zone];
+    if (kind == RunKind::Pressing && zone < kPressingZones.size())
+        return kPressingZones[zone];
+    return std::nullopt;
+}
+
+std::string zoneText(std::span<const ZonePiece> pieces, const ProgParam& layer, Language language) {
+    std::string text;
+    for (const ZonePiece& piece : pieces) {
+        if (piece.text) {
+            text += piece.text->in(language);
+            continue;
+        }
+        unsigned value = layer.values.at(static_cast<std::size_t>(piece.param));
+        if (piece.minutes >= 0)
+            value += layer.values.at(static_cast<std::size_t>(piece.minutes)) * 60u;
+        text += std::to_string(value);
+    }
+    return text;
+}
+
+} // namespace krn
