@@ -78,6 +78,8 @@ constexpr std::array kPress{t(tx::kPressing), minSec(5, 6), t(tx::kSecAtHeating)
                             t(tx::kCelsius)};
 constexpr std::array kPressOpening{t(tx::kOpeningFor), p(7), t(tx::kMinutes)};
 
+// A zone that is not the last: shown as, text, starts recording, calls TotalScale, offset slot,
+// quick table.
 struct RowSpec {
     std::uint8_t shownAs;
     std::span<const ZonePiece> text;
@@ -114,6 +116,7 @@ constexpr ZoneRow kFiringPrepare = row({2, kPrepare, false, false, {}, progress(
 constexpr ZoneRow kFiringCooling =
     row({14, kCooling, false, true, minutes(6, 14), progress(11, 11)});
 
+// Firing, by zone; values above 19 show nothing.
 constexpr std::array<ZoneRow, 20> kFiringZones{{
     kFiringPrepare,
     kFiringPrepare,
@@ -132,7 +135,7 @@ constexpr std::array<ZoneRow, 20> kFiringZones{{
     kFiringCooling,
     row({15, kTempering, false, true, {}, progress(12, 12)}),
     row({16, kCoolToOpening, false, true, elapsed(7), progress(13, 13)}),
-    // The furnace passes through 17 unannounced: only the graph's scale follows.
+    // Zone 17 has no text of its own: only the graph's scale follows it.
     row({17, {}, false, true, {}, kUnchanged}),
     row({18, kOpening, false, true, minutes(8, 17), progress(14, 14)}),
     finish(19, true, {Kind::Tick, 0, 14}),
@@ -142,6 +145,7 @@ constexpr ZoneRow kPressingPrepare = row({6, kPrepare, false, true, {}, progress
 constexpr ZoneRow kPressingOpening =
     row({11, kPressOpening, false, true, minutes(8, 7), kUnchanged});
 
+// Pressing, by zone; values above 12 show nothing.
 constexpr std::array<ZoneRow, 13> kPressingZones{{
     kPressingPrepare,
     kPressingPrepare,
