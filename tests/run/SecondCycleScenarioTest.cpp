@@ -70,7 +70,7 @@ protected:
     int recordedSeconds = 0;
 };
 
-TEST_F(SecondCycleScenarioTest, aFiringIsFollowedZoneByZoneAndRecordedEverySecond) {
+TEST_F(SecondCycleScenarioTest, aFiringIsFollowedZoneByZoneRecordedEverySecondAndSavedAtItsEnd) {
     startFiring();
 
     const int spent = secondsUntilTheRunEnds(3600);
@@ -82,15 +82,17 @@ TEST_F(SecondCycleScenarioTest, aFiringIsFollowedZoneByZoneAndRecordedEverySecon
         if (zone >= 0)
             shown.push_back(zone);
     }
-    // Each zone of the run shown once, in order, from preparing to opening.
+    // Each zone of the run shown once, in order, from preparing to the end.
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.front(), 2);
     EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
     EXPECT_EQ(std::adjacent_find(shown.begin(), shown.end()), shown.end());
+    EXPECT_EQ(shown.back(), 19);
     for (int hold : {3, 6, 9, 12, 15, 18})
         EXPECT_NE(std::find(shown.begin(), shown.end(), hold), shown.end()) << hold;
 
-    // The curve starts in zone 3 and has a sample for every second it was recorded.
+    // The curve starts in zone 3, has a sample for every second it was recorded and one of the
+    // last zone at its end; it is saved once.
     const std::vector<std::uint16_t>& samples = run.samples.values();
     ASSERT_FALSE(samples.empty());
     EXPECT_EQ(samples.front() >> 11, 3);
@@ -98,6 +100,12 @@ TEST_F(SecondCycleScenarioTest, aFiringIsFollowedZoneByZoneAndRecordedEverySecon
     EXPECT_TRUE(
         std::is_sorted(samples.begin(), samples.end(),
                        [](std::uint16_t a, std::uint16_t b) { return (a >> 11) < (b >> 11); }));
+    EXPECT_EQ(samples.back() >> 11, 19);
+    EXPECT_EQ(std::count_if(samples.begin(), samples.end(),
+                            [](std::uint16_t sample) { return sample >> 11 == 19; }),
+              1);
+    ASSERT_EQ(hooks.saved.size(), 1u);
+    EXPECT_EQ(hooks.saved.front().samples, samples);
     EXPECT_GT(hooks.repaints, 0);
 }
 
