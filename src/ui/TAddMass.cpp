@@ -1,6 +1,7 @@
 #include "ui/TAddMass.h"
 
 #include "core/texts/EntryDialogTexts.h"
+#include "ui/DialogCaption.h"
 #include "ui/LanguageBar.h"
 #include "ui/OnScreenKeyboard.h"
 #include "ui/QtText.h"
@@ -40,12 +41,7 @@ void TAddMass::buildControls() {
     layout->setContentsMargins(20, 12, 20, 18);
     layout->setSpacing(10);
 
-    m_lblCaption = new QLabel(this);
-    m_lblCaption->setObjectName("lblCaption");
-    QFont heading = m_lblCaption->font();
-    heading.setPointSize(16);
-    heading.setBold(true);
-    m_lblCaption->setFont(heading);
+    m_lblCaption = makeDialogCaption(this);
     layout->addWidget(m_lblCaption);
     layout->addWidget(buildHeader());
 

@@ -7,6 +7,7 @@
 #include "platform/AppDataRoot.h"
 #include "platform/QtShell.h"
 #include "ui/ConsoleStyle.h"
+#include "ui/DialogCaption.h"
 #include "ui/HelpButton.h"
 #include "ui/QtSoundFileDialog.h"
 #include "ui/QtText.h"
@@ -57,12 +58,7 @@ void TFormTuneProg::buildControls() {
     layout->setContentsMargins(20, 12, 20, 18);
     layout->setSpacing(12);
 
-    m_lblCaption = new QLabel(this);
-    m_lblCaption->setObjectName("lblCaption");
-    QFont heading = m_lblCaption->font();
-    heading.setPointSize(16);
-    heading.setBold(true);
-    m_lblCaption->setFont(heading);
+    m_lblCaption = makeDialogCaption(this);
     layout->addWidget(m_lblCaption);
 
     // The sounds of other events were planned under this heading; none is offered.
