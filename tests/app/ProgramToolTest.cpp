@@ -1,3 +1,4 @@
+#include "ToolRun.h"
 #include "app/tool/Tool.h"
 #include "app/tool/ToolCommand.h"
 #include "programs/ProgramFile.h"
@@ -10,17 +11,10 @@
 namespace krn {
 namespace {
 
-struct ToolRun {
-    int status;
-    std::string out;
-    std::string err;
-};
+using test::ToolRun;
 
 ToolRun runTool(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = tool::runTool(args, out, err);
-    return {status, out.str(), err.str()};
+    return test::runToolCaptured(args);
 }
 
 // Row 0: a firing layer; row 1: a pressing layer with the defaults; row 2: a firing layer with

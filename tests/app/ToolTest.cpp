@@ -1,6 +1,7 @@
 #include "app/tool/Tool.h"
 
 #include "KrnVersion.h"
+#include "ToolRun.h"
 #include "app/tool/LibraryReport.h"
 #include "app/tool/ToolCommand.h"
 #include "programs/ProgramTestSupport.h"
@@ -17,17 +18,10 @@ namespace {
 using namespace tool;
 using test::programsData;
 
-struct ToolRun {
-    int status;
-    std::string out;
-    std::string err;
-};
+using test::ToolRun;
 
 ToolRun run(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = runTool(args, out, err);
-    return {status, out.str(), err.str()};
+    return test::runToolCaptured(args);
 }
 
 TEST(ToolCommand, parsesTheLibraryCommands) {

@@ -1,3 +1,4 @@
+#include "ToolRun.h"
 #include "app/tool/Tool.h"
 #include "support/TempFolder.h"
 #include "support/WaveFixtures.h"
@@ -14,17 +15,10 @@ namespace {
 using namespace tool;
 namespace fs = std::filesystem;
 
-struct ToolRun {
-    int status;
-    std::string out;
-    std::string err;
-};
+using test::ToolRun;
 
 ToolRun run(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = runTool(args, out, err);
-    return {status, out.str(), err.str()};
+    return test::runToolCaptured(args);
 }
 
 // A user_parameters.ini as the console writes it: CR LF, ASCII content here.
