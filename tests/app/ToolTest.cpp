@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <tuple>
 
 namespace krn {
