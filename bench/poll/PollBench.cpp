@@ -25,6 +25,7 @@
 #include "support/fakes/FakePortDialog.h"
 #include "support/fakes/FakePowerGuard.h"
 #include "support/fakes/FakeReport.h"
+#include "support/fakes/FakeRunConsole.h"
 #include "support/fakes/FakeSound.h"
 
 #include <QCoreApplication>
@@ -149,7 +150,7 @@ struct Console {
     test::FakeModeWindows windows;
     test::FakeReport report;
     ProgramLibrary library;
-    ProgParam layer;
+    test::FakeRunConsole console;
     ComTransport port;
     bench::CountingTransport counted{port};
     QtTimer pollTimer{QtTimer::Kind::Repeating, [this] {
@@ -175,7 +176,7 @@ struct Console {
                      .windows = windows,
                      .report = report,
                      .library = library,
-                     .currentLayer = [this]() -> const ProgParam& { return layer; },
+                     .console = console,
                      .nightSound = folder.filePath("tada.wav").toStdString()},
                     {.sink = counted,
                      .serial = access,

@@ -41,20 +41,19 @@ ConsoleComposition::ConsoleComposition(const Clock& clock,
     , m_deviceWatcher(makeDeviceWatcher())
     , m_power(makePowerGuard(m_model.catalogue, [this] { return m_furnace.driver().isOpen(); }))
     , m_trace(m_options.traceFile ? std::make_unique<TraceFile>(*m_options.traceFile) : nullptr)
-    , m_furnace(
-          {.clock = m_model.clock,
-           .catalogue = m_model.catalogue,
-           .log = m_model.log,
-           .dialogs = m_dialogs,
-           .sound = m_sound,
-           .portDialog = m_portDialog,
-           .power = *m_power,
-           .windows = m_reactions,
-           .report = m_reactions,
-           .library = m_model.programs.library(),
-           .currentLayer = [this]() -> const ProgParam& { return m_model.programs.currentLayer(); },
-           .nightSound = m_chime.path(),
-           .deviceWatcher = m_deviceWatcher.get()}) {
+    , m_furnace({.clock = m_model.clock,
+                 .catalogue = m_model.catalogue,
+                 .log = m_model.log,
+                 .dialogs = m_dialogs,
+                 .sound = m_sound,
+                 .portDialog = m_portDialog,
+                 .power = *m_power,
+                 .windows = m_reactions,
+                 .report = m_reactions,
+                 .library = m_model.programs.library(),
+                 .console = m_reactions,
+                 .nightSound = m_chime.path(),
+                 .deviceWatcher = m_deviceWatcher.get()}) {
     m_furnace.furnace().setTrace(m_trace.get());
     QObject::connect(&m_simulator, &SimulatorProcess::ended, &m_furnace,
                      [this] { m_model.log.add(SimulatorProcess::endedText(m_model.catalogue)); });

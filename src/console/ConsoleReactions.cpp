@@ -1,5 +1,6 @@
 #include "console/ConsoleReactions.h"
 
+#include "console/FurnaceViews.h"
 #include "core/texts/ConsoleTexts.h"
 #include "programs/ProgramModel.h"
 
@@ -27,6 +28,44 @@ void ConsoleReactions::cancelAutotestWindow() {
 
 void ConsoleReactions::resetServiceHeatCaption() {
     call(m_hooks.resetServiceHeatKey);
+}
+
+const ProgParam& ConsoleReactions::currentLayer() const {
+    return m_programs.currentLayer();
+}
+
+RunNames ConsoleReactions::currentNames() const {
+    return {m_programs.selectedMassName(), m_programs.selectedLayerName()};
+}
+
+bool ConsoleReactions::mayLeaveLayer() {
+    return !m_hooks.mayLeaveLayer || m_hooks.mayLeaveLayer();
+}
+
+// With no window to ask in, nothing starts.
+std::optional<std::string> ConsoleReactions::askCycleCount() {
+    if (!m_hooks.askCycleCount)
+        return std::nullopt;
+    return m_hooks.askCycleCount();
+}
+
+void ConsoleReactions::focusParameter(std::uint8_t index) {
+    if (m_hooks.focusParameter)
+        m_hooks.focusParameter(index);
+}
+
+void ConsoleReactions::showPopupHint(std::uint8_t number) {
+    if (m_hooks.popupHint)
+        m_hooks.popupHint(number);
+}
+
+void ConsoleReactions::programStarting() {
+    m_model.windowColour = kNormalBackground;
+}
+
+void ConsoleReactions::SaveTelemetry(const RunSnapshot& run) {
+    if (m_hooks.saveTelemetry)
+        m_hooks.saveTelemetry(run);
 }
 
 bool ConsoleReactions::askAtFinish() const {

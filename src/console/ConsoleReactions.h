@@ -2,23 +2,34 @@
 
 #include "console/ConsoleModel.h"
 #include "run/ModeReactionHooks.h"
+#include "run/RunConsole.h"
 
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace krn {
 
 class ProgramModel;
 
-// The console's side of the reactions to the furnace's modes: who is logged in, what the
-// selected layer is, what the windows do, and the end-of-program report question as the
+// The console's side of the furnace's run and of the reactions to its modes: who is logged in,
+// what the selected layer is, what the windows do, and the end-of-program report question as the
 // logged-in user set it up ("EndProgWindow"). The windows fill in their hooks when they exist;
 // a hook not filled in has nothing to do (no such window is open).
-class ConsoleReactions final : public ModeReactionWindows, public FinishReport {
+class ConsoleReactions final : public ModeReactionWindows, public FinishReport, public RunConsole {
 public:
     struct WindowHooks {
         std::function<void()> showConsole;         // the welcome screen opens the console
         std::function<void()> cancelAutotest;      // the autotest window, if open
         std::function<void()> resetServiceHeatKey; // the service window's heat button
+        std::function<bool()> mayLeaveLayer;       // the parameter fields hold nothing unstored
+        std::function<std::optional<std::string>()> askCycleCount; // the entry dialog
+        std::function<void(std::uint8_t)> focusParameter;          // the active console's field
+        std::function<void(std::uint8_t)> popupHint;               // the quick console's hint
+        std::function<void()> totalScale;                          // the graphs
+        std::function<void()> repaintGraphs;
+        std::function<void(const RunSnapshot&)> saveTelemetry; // the telemetry file
     };
 
     ConsoleReactions(ConsoleModel& model, const ProgramModel& programs);
@@ -30,6 +41,17 @@ public:
     void showConsoleForPanelProgram() override;
     void cancelAutotestWindow() override;
     void resetServiceHeatCaption() override;
+
+    const ProgParam& currentLayer() const override;
+    RunNames currentNames() const override;
+    bool mayLeaveLayer() override;
+    std::optional<std::string> askCycleCount() override;
+    void focusParameter(std::uint8_t index) override;
+    void showPopupHint(std::uint8_t number) override;
+    void programStarting() override;
+    void TotalScale() override { call(m_hooks.totalScale); }
+    void repaintGraphs() override { call(m_hooks.repaintGraphs); }
+    void SaveTelemetry(const RunSnapshot& run) override;
 
     bool askAtFinish() const override;
     // Printing reports is not part of this console yet: the operator's Yes is logged as such.

@@ -15,8 +15,9 @@ namespace et = texts::entry;
 
 constexpr int kNameFieldLength = static_cast<int>(kMaxNameLength);
 constexpr int kSerialNumberLength = 6;
+constexpr int kCycleCountLength = 2;
 
-constexpr std::array<EntryModeSpec, 5> kModes{{
+constexpr std::array<EntryModeSpec, 6> kModes{{
     {EntryMode::AddMass, &et::kAddMassCaption, &et::kNameField, nullptr, &et::kAddMassHelp,
      InputKind::MassName, kNameFieldLength, KeyboardLayout::Standard, true, false, false},
     {EntryMode::AddLayer, &et::kAddLayerCaption, &et::kNameField, nullptr, &et::kAddLayerHelp,
@@ -28,6 +29,8 @@ constexpr std::array<EntryModeSpec, 5> kModes{{
      false, false},
     {EntryMode::SerialNumber, &et::kPairingCaption, &et::kPairingPrompt, nullptr, &et::kPairingHelp,
      InputKind::Digits, kSerialNumberLength, KeyboardLayout::Standard, true, false, false},
+    {EntryMode::CycleCount, &et::kCycleCaption, &et::kCyclePrompt, nullptr, &et::kCycleHelp,
+     InputKind::Digits, kCycleCountLength, KeyboardLayout::Standard, true, false, false},
 }};
 
 // Line breaks and the other control characters: no file line can hold them.

@@ -18,7 +18,7 @@ enum class InputKind { MassName, Name, Digits };
 
 enum class KeyboardLayout { Standard, NumPad };
 
-enum class EntryMode { AddMass, AddLayer, RenameMass, RenameLayer, SerialNumber };
+enum class EntryMode { AddMass, AddLayer, RenameMass, RenameLayer, SerialNumber, CycleCount };
 
 struct EntryModeSpec {
     EntryMode mode;

@@ -11,6 +11,7 @@ FurnaceSession::FurnaceSession(FurnaceParts parts, QObject* parent)
     , m_pollTimer(QtTimer::Kind::Repeating, [this] { m_furnace.Timer1Timer(); })
     , m_searchTimer(QtTimer::Kind::SingleShot, [this] { m_furnace.searchTimeout(); })
     , m_hotplugTimer(QtTimer::Kind::SingleShot, [this] { m_furnace.hotplugTimeout(); })
+    , m_secondTimer(QtTimer::Kind::Repeating, [this] { m_furnace.Timer1secTimer(); })
     , m_access(m_driver)
     , m_furnace(m_parts, furnaceIo())
     , m_driver(m_furnace.link(), m_transports, m_parts.log, m_parts.catalogue, m_parts.clock) {
@@ -44,6 +45,7 @@ void FurnaceSession::startUp(std::uint32_t pairedSerialNumber,
                              const std::optional<std::string>& port) {
     if (m_parts.deviceWatcher)
         m_parts.deviceWatcher->start(m_furnace.deviceListener());
+    m_secondTimer.start(SecondCycle::kInterval);
     if (port) {
         m_furnace.setPairedSerialNumber(pairedSerialNumber);
         if (m_furnace.opener().openComPort(*port))
@@ -59,6 +61,7 @@ void FurnaceSession::shutdown() {
     m_pollTimer.stop();
     m_searchTimer.stop();
     m_hotplugTimer.stop();
+    m_secondTimer.stop();
     if (m_parts.deviceWatcher)
         m_parts.deviceWatcher->stop();
     m_driver.closeLink(LinkDriver::CloseLog::Quiet);

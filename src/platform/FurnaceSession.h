@@ -77,6 +77,7 @@ private:
     QtTimer m_pollTimer;
     QtTimer m_searchTimer;
     QtTimer m_hotplugTimer;
+    QtTimer m_secondTimer; // `Timer1sec`: the one-second cycle, from start to exit
     // Opens and closes through m_driver, which needs the furnace's link and so comes after
     // the furnace; the access only keeps the reference until the first search uses it.
     PlatformLinkAccess m_access;

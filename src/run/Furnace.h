@@ -34,7 +34,9 @@
 #include "run/ModeReactions.h"
 #include "run/PressingFlaskNotice.h"
 #include "run/RunControl.h"
+#include "run/RunStarter.h"
 #include "run/RunState.h"
+#include "run/SecondCycle.h"
 #include "service/ServiceHandOver.h"
 #include "service/ServiceOperation.h"
 
@@ -58,7 +60,8 @@ namespace krn {
 class Furnace final : public FurnaceActions,
                       public FurnaceView,
                       private LinkObserver,
-                      private RequestNotifier {
+                      private RequestNotifier,
+                      private SecondCycleHooks {
 public:
     Furnace(const FurnaceParts& parts, const FurnaceIo& io);
     ~Furnace() override;
@@ -82,6 +85,8 @@ public:
     void raise(Request request, std::uint8_t argument);
 
     void Timer1Timer() { m_poll.Timer1Timer(); }
+    // The console's one-second cycle, from start to exit, apart from the poll.
+    void Timer1secTimer() { m_cycle.Timer1secTimer(); }
     void searchTimeout() { m_search.onTimeout(); }
     void hotplugTimeout() { m_hotplug.onTimeout(); }
     DeviceListener& deviceListener() { return m_hotplug; }
@@ -102,6 +107,8 @@ public:
     RunState& run() { return m_run; }
     const RunState& run() const override { return m_run; }
     RunControl& runControl() { return m_runControl; }
+    RunStarter& starter() { return m_starter; }
+    SecondCycle& cycle() { return m_cycle; }
     ManualControls& manual() { return m_manual; }
     // The furnace's stand-by is shown: the consoles paint themselves grey.
     bool standbyShown() const override { return m_run.standbyShown; }
@@ -114,6 +121,9 @@ public:
     void sbTemperatureClick() override { m_manual.sbTemperatureClick(); }
     void sbPressureClick() override { m_manual.sbPressureClick(); }
     void sbRstClick() override { m_manual.sbRstClick(); }
+    void sbStartPrgClick() override { m_starter.sbStartPrgClick(); }
+    void sbStopPrgClick() override { m_starter.sbStopPrgClick(); }
+    void setCyclicTicked(bool ticked) override { m_run.cyclicTicked = ticked; }
     void btnSendClick() override { m_programming.btnSendClick(); }
     void mmPortClick() override;
     void openChosenPort(const std::string& port) override;
@@ -143,8 +153,18 @@ private:
     void pollingHeld(bool held) override;
     // RequestNotifier: passes the notice on to the link's driver.
     void requestRaised() override;
+    // SecondCycleHooks: the consoles' graph and telemetry; the restart is the starter's.
+    void TotalScale() override { m_console.TotalScale(); }
+    void SaveTelemetry(const RunSnapshot& run) override { m_console.SaveTelemetry(run); }
+    void repaintGraphs() override { m_console.repaintGraphs(); }
+    void startNextCycle() override { m_starter.startNextCycle(); }
+    RunNames runNames() const override { return m_console.currentNames(); }
+    // Replies to commands sent before a start are of the run before; replies after a lost
+    // link pick the run up again.
+    void keepRunReplies(std::uint8_t command);
 
     FurnaceIo m_io;
+    RunConsole& m_console;
     RequestNotifier* m_notifier = nullptr;
 
     FurnaceLink m_link;
@@ -157,11 +177,16 @@ private:
     PollCycle m_poll;
     RunState m_run;
     RunControl m_runControl;
+    SecondCycle m_cycle;
+    RunStarter m_starter;
     ModeReactions m_reactions;
     PressingFlaskNotice m_flaskNotice;
     HidHotplug m_hotplug;
     ManualControls m_manual;
     ProgrammingSession m_programming;
+    // The zone before a status reply while the link was lost: it stands until the furnace's
+    // mode is known again.
+    std::uint8_t m_zoneBeforeReply = 0;
 };
 
 } // namespace krn

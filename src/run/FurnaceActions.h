@@ -18,6 +18,11 @@ public:
     virtual void sbTemperatureClick() = 0; // `sbMnlHeat`
     virtual void sbPressureClick() = 0;    // `sbMnlPump`
     virtual void sbRstClick() = 0;
+    // Start sends the selected layer and starts it; Stop asks before it aborts a run.
+    virtual void sbStartPrgClick() = 0;
+    virtual void sbStopPrgClick() = 0;
+    // The cyclic box (`cbCycleProg`) of either console.
+    virtual void setCyclicTicked(bool ticked) = 0;
     // Transfers the program library to the controller.
     virtual void btnSendClick() = 0;
 

@@ -16,6 +16,7 @@
 #include "link/wire/ByteSink.h"
 #include "programs/ProgramLibrary.h"
 #include "run/ModeReactionHooks.h"
+#include "run/RunConsole.h"
 
 #include <filesystem>
 
@@ -33,8 +34,8 @@ struct FurnaceParts {
     PowerGuard& power;
     ModeReactionWindows& windows;
     FinishReport& report;
-    ProgramLibrary& library; // what the send button transfers
-    ProgrammingSession::CurrentLayer currentLayer;
+    ProgramLibrary& library;          // what the send button transfers
+    RunConsole& console;              // the selected layer, and the windows a run needs
     std::filesystem::path nightSound; // looped when the operator leaves night mode
     // Device arrival and removal; none: the furnace is only found by searching.
     DeviceWatcher* deviceWatcher = nullptr;

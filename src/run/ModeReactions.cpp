@@ -1,6 +1,7 @@
 #include "run/ModeReactions.h"
 
 #include "core/texts/LinkTexts.h"
+#include "core/texts/RunControlTexts.h"
 #include "core/texts/SupervisionTexts.h"
 #include "link/wire/FurnaceTables.h"
 #include "link/wire/StatusText.h"
@@ -19,13 +20,16 @@ void ModeReactions::reactToMode() {
     // a mode that is handled at once.
     if (operation.is(ServiceOp::StandbyMode) && mode != FurnaceMode::Standby)
         standbyLeft();
+    if (m_parts.link.status().lastMode != FurnaceMode::Finish)
+        m_finishHandled = false;
+    followRun(mode);
     switch (mode) {
     case FurnaceMode::Error:
         if (!operation.is(ServiceOp::ErrorMode))
             errorMode();
         break;
     case FurnaceMode::Finish:
-        if (!operation.is(ServiceOp::FinishMode))
+        if (!operation.is(ServiceOp::FinishMode) && !m_finishHandled)
             finishMode();
         break;
     case FurnaceMode::Night:
@@ -44,6 +48,27 @@ void ModeReactions::reactToMode() {
     default:
         break;
     }
+}
+
+// A run the furnace ended in a mode with no reaction of its own (support, stand-by, ...), after it
+// was seen running it: the console's side ends too, or it would stay locked for good.
+void ModeReactions::followRun(FurnaceMode mode) {
+    RunState& run = m_parts.run;
+    if (!programRuns(run))
+        return;
+    if (mode == FurnaceMode::Program)
+        run.programSeen = true;
+    else if (run.programSeen && mode != FurnaceMode::Finish && mode != FurnaceMode::Error &&
+             mode != FurnaceMode::Night)
+        programEnded();
+}
+
+void ModeReactions::programEnded() {
+    m_parts.cycle.completeUnseenEnd();
+    m_parts.runControl.AbortProgramm();
+    // The furnace ended the program itself; it needs no stop.
+    m_parts.link.withdraw(Request::Stop);
+    m_parts.log.add(text(texts::runcontrol::kFurnaceEnded));
 }
 
 void ModeReactions::errorMode() {
@@ -65,6 +90,8 @@ void ModeReactions::finishMode() {
     if (m_parts.operation.is(ServiceOp::TemperatureAdjustment))
         m_parts.windows.resetServiceHeatCaption();
     m_parts.operation.set(ServiceOp::FinishMode);
+    m_finishHandled = true;
+    m_parts.cycle.completeUnseenEnd();
     m_parts.run.set(EndSoundPending);
     m_parts.link.status().zone = 0;
     m_parts.log.add(text(tx::kProgramFinished));

@@ -10,6 +10,7 @@
 #include "run/ModeReactionHooks.h"
 #include "run/RunControl.h"
 #include "run/RunState.h"
+#include "run/SecondCycle.h"
 #include "service/ServiceOperation.h"
 
 #include <filesystem>
@@ -22,6 +23,7 @@ struct ModeReactionParts {
     FurnaceLink& link;
     RunState& run;
     RunControl& runControl;
+    SecondCycle& cycle; // a last zone the console did not see
     ServiceOperation& operation;
     OperatorDialogs& dialogs;
     SoundPlayer& sound;
@@ -52,12 +54,17 @@ private:
     void standbyEntered();
     void standbyLeft();
     void adoptPanelProgram();
+    void followRun(FurnaceMode mode);
+    void programEnded();
     void sendRaised();
     std::string text(const TextPair& pair) const { return m_parts.catalogue.str(pair); }
     std::string statusText() const;
     std::string diagnosticLine() const;
 
     ModeReactionParts m_parts;
+    // The furnace's present stay in the finish mode was reacted to: its end ran the run's abort,
+    // which reads the mode as support until the furnace's next reply says finish again.
+    bool m_finishHandled = false;
 };
 
 } // namespace krn

@@ -44,6 +44,11 @@ void RunControl::PrepareStartProg() {
     // The zone reads 0 until the furnace's next status reply.
     m_link.status().zone = 0;
     m_run.shownZone = 0;
+    m_run.lastZoneShown = false;
+    m_run.programSeen = false;
+    m_run.linkLost = false;
+    m_run.zoneSecondsFromFurnace = false;
+    m_run.furnaceSerial = m_link.status().serialNumber;
     m_run.samples.clear();
     m_run.alarmShown = false;
     m_run.flaskNoticeShown = false;

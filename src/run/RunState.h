@@ -25,12 +25,24 @@ struct RunState {
     std::uint8_t shownZone = 0;    // the zone last shown and logged
     std::uint16_t zoneSeconds = 0; // seconds in the shown zone, paused time left out
     std::string zoneText;          // the shown zone's text
+    // The run's last zone was shown: no further zone of this run is.
+    bool lastZoneShown = false;
+    // The furnace was seen running this run's program (mode 32).
+    bool programSeen = false;
+    // The link went away during the run; the next status reply picks the run up again.
+    bool linkLost = false;
+    // The zone shown next after a lost link starts from the furnace's own seconds in it.
+    bool zoneSecondsFromFurnace = false;
+    // The furnace the run was started on (0: not identified).
+    std::uint32_t furnaceSerial = 0;
     // Per zone slot: the seconds spent less the seconds planned; the graph follows them.
     std::array<std::int16_t, 9> zoneDelta{};
-    TelemetrySamples samples;            // the recorded curve of this run
-    QuickTableState quickTable;          // the quick console's stages ticked and selected
-    bool alarmShown = false;             // a vacuum alarm was shown in this run
-    std::uint8_t cyclesLeft = 0;         // cyclic firing: runs still to go
+    TelemetrySamples samples;    // the recorded curve of this run
+    QuickTableState quickTable;  // the quick console's stages ticked and selected
+    bool alarmShown = false;     // a vacuum alarm was shown in this run
+    std::uint8_t cyclesLeft = 0; // cyclic firing: runs still to go
+    // The cyclic box of both consoles: the next firing start asks how many runs.
+    bool cyclicTicked = false;
     std::uint32_t uploadSecondsLeft = 0; // the telemetry upload's countdown; 0 = stopped
     std::uint32_t uploadTickSeconds = 0; // the upload's own step, counted while it runs
     // The editor, the file commands and the manual buttons are locked while a program runs.
@@ -38,6 +50,8 @@ struct RunState {
     // A program was prepared on this console since it started: a program started on the
     // furnace's own panel is then no longer adopted.
     bool startedHere = false;
+    // A start is raised and its command not yet sent: replies until then are of the run before.
+    bool startAwaited = false;
     // The pressing run's notice at its pressing zone was given.
     bool flaskNoticeShown = false;
     // The furnace's stand-by was entered and has not ended: the consoles show it.

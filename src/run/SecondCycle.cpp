@@ -1,5 +1,6 @@
 #include "run/SecondCycle.h"
 
+#include "core/texts/RunControlTexts.h"
 #include "run/ZoneDelta.h"
 
 namespace krn {
@@ -17,6 +18,8 @@ void SecondCycle::Timer1secTimer() {
 
     Calls calls;
     const RunKind kind = runKind(run);
+    if (kind != RunKind::None && !m_parts.link.isOpen())
+        run.linkLost = true;
     if (kind != RunKind::None) {
         m_parts.link.raise(Request::RemainingTime);
         followZone(kind, status.zone, calls);
@@ -42,10 +45,10 @@ void SecondCycle::countDown(bool paused) {
 }
 
 void SecondCycle::followZone(RunKind kind, std::uint8_t zone, Calls& calls) {
-    const std::optional<ZoneRow> row = zoneRow(kind, zone);
-    if (!row)
-        return;
     RunState& run = m_parts.run;
+    const std::optional<ZoneRow> row = zoneRow(kind, zone);
+    if (!row || run.lastZoneShown)
+        return;
     const ProgParam& layer = m_parts.currentLayer();
     if (!row->text.empty())
         run.zoneText = zoneText(row->text, layer, m_parts.catalogue.languageIndex());
@@ -62,17 +65,55 @@ void SecondCycle::enterZone(const ZoneRow& row, Calls& calls) {
     run.shownZone = row.shownAs;
     if (!row.text.empty()) {
         m_parts.log.add(" -" + run.zoneText);
-        run.zoneSeconds = 2;
+        run.zoneSeconds = run.zoneSecondsFromFurnace ? m_parts.link.status().zoneTime : 2;
     }
+    run.zoneSecondsFromFurnace = false;
     if (row.startsRecording)
         run.recording = true;
     if (row.stopsUpload)
         run.uploadSecondsLeft = 0;
-    if (row.finishes) {
-        run.recording = false;
-        calls.saveTelemetry = true;
-    }
+    if (row.finishes)
+        finishRun(calls);
     calls.totalScale = row.callsTotalScale;
+}
+
+void SecondCycle::finishRun(Calls& calls) {
+    RunState& run = m_parts.run;
+    run.lastZoneShown = true;
+    run.recording = false;
+    calls.saveTelemetry = true;
+}
+
+void SecondCycle::completeUnseenEnd() {
+    RunState& run = m_parts.run;
+    const RunKind kind = runKind(run);
+    if (kind == RunKind::None || run.lastZoneShown)
+        return;
+    const std::optional<ZoneRow> row = zoneRow(kind, finishZone(kind));
+    run.zoneText = zoneText(row->text, m_parts.currentLayer(), m_parts.catalogue.languageIndex());
+    run.shownZone = row->shownAs;
+    run.uploadSecondsLeft = 0;
+    Calls calls;
+    finishRun(calls);
+    callHooks(calls);
+}
+
+void SecondCycle::linkRestored() {
+    RunState& run = m_parts.run;
+    run.linkLost = false;
+    const std::uint32_t serial = m_parts.link.status().serialNumber;
+    if (run.furnaceSerial != 0 && serial != 0 && serial != run.furnaceSerial) {
+        m_parts.runControl.AbortProgramm();
+        // The furnace that answers now runs nothing of ours: it gets no stop.
+        m_parts.link.withdraw(Request::Stop);
+        m_parts.log.add(m_parts.catalogue.str(texts::runcontrol::kOtherFurnace));
+        return;
+    }
+    // A furnace that left the program meanwhile is met by the reactions to its mode.
+    if (m_parts.link.status().mode != FurnaceMode::Program)
+        return;
+    run.zoneSecondsFromFurnace = true;
+    m_parts.log.add(m_parts.catalogue.str(texts::runcontrol::kLinkRestored));
 }
 
 void SecondCycle::callHooks(const Calls& calls) {
@@ -82,7 +123,7 @@ void SecondCycle::callHooks(const Calls& calls) {
     if (calls.saveTelemetry)
         hooks.SaveTelemetry(snapshot());
     if (calls.restart)
-        hooks.sbStartPrgClick();
+        hooks.startNextCycle();
     if (programRuns(m_parts.run))
         hooks.repaintGraphs();
 }

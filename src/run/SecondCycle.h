@@ -4,10 +4,12 @@
 #include "core/MessageLog.h"
 #include "link/wire/FurnaceLink.h"
 #include "programs/ProgParam.h"
+#include "run/RunControl.h"
 #include "run/RunState.h"
 #include "run/SecondCycleHooks.h"
 #include "run/ZoneTable.h"
 
+#include <chrono>
 #include <functional>
 
 namespace krn {
@@ -15,6 +17,7 @@ namespace krn {
 struct SecondCycleParts {
     FurnaceLink& link; // the status it follows and the requests it raises
     RunState& run;
+    RunControl& runControl; // ends the run when another furnace answers after a lost link
     MessageLog& log;
     const MessageCatalogue& catalogue;
     std::function<const ProgParam&()> currentLayer; // the layer that runs
@@ -30,9 +33,18 @@ struct SecondCycleParts {
 // and a repeating firing already restarting.
 class SecondCycle {
 public:
+    static constexpr std::chrono::milliseconds kInterval{1000};
+
     explicit SecondCycle(const SecondCycleParts& parts);
 
     void Timer1secTimer();
+
+    // The run ended while the console could not see its last zone: the zone's work is done now
+    // (its text, the recording stopped, the run saved) without a zone line.
+    void completeUnseenEnd();
+    // A status reply came after the link was lost during the run: the run goes on with this
+    // furnace, or ends on the console's side when another furnace answers.
+    void linkRestored();
 
 private:
     // What the hooks are to hear of this tick, in their order.
@@ -45,6 +57,7 @@ private:
     void countDown(bool paused);
     void followZone(RunKind kind, std::uint8_t zone, Calls& calls);
     void enterZone(const ZoneRow& row, Calls& calls);
+    void finishRun(Calls& calls);
     void callHooks(const Calls& calls);
     RunSnapshot snapshot() const;
 

@@ -35,7 +35,7 @@ public:
     // Both graphs repaint (each second of a run).
     virtual void repaintGraphs() = 0;
     // A repeating firing starts its next run.
-    virtual void sbStartPrgClick() = 0;
+    virtual void startNextCycle() = 0;
     // The names the running layer was started under.
     virtual RunNames runNames() const = 0;
 };

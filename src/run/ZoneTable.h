@@ -76,6 +76,11 @@ struct ZoneRow {
 // A firing that repeats starts its next run when the furnace shows this zone.
 inline constexpr std::uint8_t kCyclicRestartZone = 19;
 
+// The last zone of a program of the kind: firing 19, pressing 12.
+constexpr std::uint8_t finishZone(RunKind kind) {
+    return kind == RunKind::Pressing ? 12 : kCyclicRestartZone;
+}
+
 // The row of a zone of the running kind of program; nothing for a zone outside the table.
 std::optional<ZoneRow> zoneRow(RunKind kind, std::uint8_t zone);
 

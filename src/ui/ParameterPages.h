@@ -65,6 +65,8 @@ public:
     ParameterField* firingField(int parameter) const { return m_firing.at(parameter); }
     ParameterField* pressingField(int parameter) const { return m_pressing.at(parameter); }
     ParameterField* field(bool pressing, std::size_t parameter) const;
+    // The cyclic box `cbCycleProg`: the next firing start asks how many runs.
+    QCheckBox* cycleBox() const { return m_cbCycleProg; }
     // Gives a field the focus with its text selected, so that typing replaces it.
     void focusField(bool pressing, std::size_t parameter);
     // A field that holds the operator on the layer: in the error colour, with the focus, and the

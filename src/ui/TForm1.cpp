@@ -22,7 +22,9 @@
 #include "ui/TAddMass.h"
 #include "ui/TFormTuneProg.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusTipEvent>
 #include <QTimer>
@@ -61,6 +63,8 @@ TForm1::TForm1(ConsoleModel& model, ConsoleScreens& screens, FurnaceActions& fur
     buildCentral();
     connectFileCommands();
     connectEditCommands();
+    connectRunCommands();
+    buildRunLock();
     setStatusBar(m_statusLine);
     m_statusLine->setPanelText(0, qtext(m_model.catalogue, texts::console::kNoFurnace));
 
@@ -242,7 +246,41 @@ void TForm1::FormDestroy() {
 
 void TForm1::refreshFurnaceViews() {
     m_furnaceControls->refreshFurnaceViews();
+    const RunState& run = m_view.run();
+    m_runLock.apply(run.controlsLocked);
+    QCheckBox* cycleBox = m_library->parameterPages().cycleBox();
+    const QSignalBlocker quiet(cycleBox);
+    cycleBox->setChecked(run.cyclicTicked);
     applyBackground();
+}
+
+std::optional<std::string> TForm1::askCycleCount() {
+    return entryDialog().ask(EntryMode::CycleCount, "");
+}
+
+void TForm1::focusParameter(std::uint8_t index) {
+    m_library->parameterPages().focusField(m_model.programs.currentLayer().isPressing(), index);
+}
+
+void TForm1::connectRunCommands() {
+    connect(m_speedButtons.value("sbStartPrg"), &QToolButton::clicked, this,
+            [this] { m_furnace.sbStartPrgClick(); });
+    connect(m_speedButtons.value("sbStopPrg"), &QToolButton::clicked, this,
+            [this] { m_furnace.sbStopPrgClick(); });
+    connect(m_library->parameterPages().cycleBox(), &QCheckBox::toggled, this,
+            [this](bool ticked) { m_furnace.setCyclicTicked(ticked); });
+}
+
+// The controls a running program locks, by name.
+void TForm1::buildRunLock() {
+    for (const char* name : {"sbStartPrg", "sbMnlHeat", "sbMnlPump", "sbChamberOpen",
+                             "sbChamberClose", "sbRst", "sbOpenFile", "sbAddFile", "sbSaveFile"})
+        m_runLock.addWidget(m_speedButtons.value(name));
+    for (const char* name :
+         {"lbNames", "lbLayers", "btnAddMass", "btnDelMass", "sbUpMass", "sbDnMass", "cbCycleProg"})
+        m_runLock.addWidget(findChild<QWidget*>(name));
+    for (const char* name : {"mmOpen", "mmAdd", "mmEdit", "mmAddition", "mmNightMode"})
+        m_runLock.addAction(m_menuItems.value(name));
 }
 
 // Grey while the furnace is in stand-by, else the working windows' colour.

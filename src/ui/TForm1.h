@@ -3,10 +3,13 @@
 #include "console/ConsoleModel.h"
 #include "core/OperatorDialogs.h"
 #include "core/SoundPlayer.h"
+#include "ui/RunLock.h"
 
 #include <QHash>
 #include <QMainWindow>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 class QAction;
 class QMenu;
@@ -62,8 +65,14 @@ public:
     // The program settings window, made at its first use.
     TFormTuneProg& tuneProgWindow();
 
-    // The display tick: the furnace controls and the background show the furnace as it is now.
+    // The display tick: the furnace controls and the background show the furnace as it is now,
+    // and a running program keeps its controls locked.
     void refreshFurnaceViews();
+
+    // The cyclic box's number of runs, typed in the entry dialog; nothing on Cancel.
+    std::optional<std::string> askCycleCount();
+    // The field of a parameter of the selected layer's kind takes the focus.
+    void focusParameter(std::uint8_t index);
 
     QAction* menuItem(const QString& name) const { return m_menuItems.value(name); }
     QToolButton* speedButton(const QString& name) const { return m_speedButtons.value(name); }
@@ -92,6 +101,8 @@ private:
     void buildSpeedButtons();
     void connectFileCommands();
     void connectEditCommands();
+    void connectRunCommands();
+    void buildRunLock();
     void buildCentral();
     FurnaceControls* buildFurnaceControls(QWidget* parent);
     void relabelMenus();
@@ -123,6 +134,7 @@ private:
     GraphPanel* m_graph = nullptr;
     QSplitter* m_splitter = nullptr;
     bool m_splitterMoved = false; // the operator's division stands
+    RunLock m_runLock;
     TAddMass* m_entryDialog = nullptr;
     TFormTuneProg* m_tuneProg = nullptr;
     std::uint32_t m_shownColour = 0; // the background last applied; 0 before the first

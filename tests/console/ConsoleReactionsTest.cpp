@@ -77,10 +77,15 @@ TEST_F(ConsoleReactionsTest, theLoginAndTheWindowHooksAreTheConsoles) {
     int shown = 0;
     int cancelled = 0;
     int reset = 0;
-    reactions.hooks() = {[&] { ++shown; }, [&] { ++cancelled; },
-                         [&] {
-                             ++reset;
-                         }};
+    reactions.hooks().showConsole = [&] {
+        ++shown;
+    };
+    reactions.hooks().cancelAutotest = [&] {
+        ++cancelled;
+    };
+    reactions.hooks().resetServiceHeatKey = [&] {
+        ++reset;
+    };
     reactions.showConsoleForPanelProgram();
     reactions.cancelAutotestWindow();
     reactions.cancelAutotestWindow();

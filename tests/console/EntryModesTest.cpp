@@ -68,7 +68,7 @@ TEST(EntryModes, everyModeHasItsTextsAndOneRow) {
         EXPECT_GT(entry.maxLength, 0);
         EXPECT_EQ(&entryModeSpec(entry.mode), &entry);
     }
-    EXPECT_EQ(seen.size(), 5u);
+    EXPECT_EQ(seen.size(), 6u);
 }
 
 TEST(EntryModes, modesTakeTheirLimitsAndControls) {
@@ -77,6 +77,13 @@ TEST(EntryModes, modesTakeTheirLimitsAndControls) {
     EXPECT_EQ(serial.maxLength, 6);
     EXPECT_EQ(serial.caption->ru, "Сопряжение");
     EXPECT_EQ(serial.prompt->en, "Enter Serial Number KRN:");
+
+    const EntryModeSpec& cycles = entryModeSpec(EntryMode::CycleCount);
+    EXPECT_EQ(cycles.input, InputKind::Digits);
+    EXPECT_EQ(cycles.maxLength, 2);
+    EXPECT_EQ(cycles.keyboard, KeyboardLayout::Standard);
+    EXPECT_EQ(cycles.caption->ru, "Циклическая");
+    EXPECT_EQ(cycles.caption->en, "Cycle Programm");
 
     for (const EntryMode mode :
          {EntryMode::AddMass, EntryMode::AddLayer, EntryMode::RenameMass, EntryMode::RenameLayer}) {

@@ -15,6 +15,7 @@
 #include "support/fakes/FakePortDialog.h"
 #include "support/fakes/FakePowerGuard.h"
 #include "support/fakes/FakeReport.h"
+#include "support/fakes/FakeRunConsole.h"
 #include "support/fakes/FakeSound.h"
 
 #include <QElapsedTimer>
@@ -85,7 +86,7 @@ protected:
     test::FakeReport report;
     test::FakePowerGuard power;
     ProgramLibrary library;
-    ProgParam layer;
+    test::FakeRunConsole console;
     FurnaceSession session{{.clock = clock,
                             .catalogue = catalogue,
                             .log = log,
@@ -96,7 +97,7 @@ protected:
                             .windows = windows,
                             .report = report,
                             .library = library,
-                            .currentLayer = [this]() -> const ProgParam& { return layer; },
+                            .console = console,
                             .nightSound = folder / "tada.wav"}};
     SimulatorProcess sim;
 };

@@ -70,8 +70,10 @@ protected:
     RunState run;
     ProgParam layer;
     test::FakeSecondCycleHooks hooks;
-    SecondCycle cycle{
-        {link, run, log, catalogue, [this]() -> const ProgParam& { return layer; }, hooks}};
+    ServiceOperation operation;
+    RunControl runControl{link, run, operation, log, catalogue};
+    SecondCycle cycle{{link, run, runControl, log, catalogue,
+                       [this]() -> const ProgParam& { return layer; }, hooks}};
 };
 
 struct Walk {

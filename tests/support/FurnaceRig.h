@@ -14,6 +14,7 @@
 #include "support/fakes/FakePortDialog.h"
 #include "support/fakes/FakePowerGuard.h"
 #include "support/fakes/FakeReport.h"
+#include "support/fakes/FakeRunConsole.h"
 #include "support/fakes/FakeSound.h"
 #include "support/fakes/FakeTimer.h"
 #include "support/fakes/FakeTrace.h"
@@ -48,6 +49,9 @@ public:
         };
         hotplugTimer.onTimeout = [this] {
             furnace.hotplugTimeout();
+        };
+        secondTimer.onTimeout = [this] {
+            furnace.Timer1secTimer();
         };
         holdTimer.onTimeout = [this] {
             linkPump.holdEnded();
@@ -88,11 +92,14 @@ public:
     FakeModeWindows windows;
     FakeReport report;
     ProgramLibrary library;
-    ProgParam currentLayer;
+    FakeRunConsole console;
+    ProgParam& currentLayer = console.layer;
     VirtualTimer pollTimer{clock, true};
     VirtualTimer searchTimer{clock, false};
     VirtualTimer hotplugTimer{clock, false};
     VirtualTimer holdTimer{clock, false};
+    // The one-second cycle; a test starts it when it follows a run.
+    VirtualTimer secondTimer{clock, true};
     FakeFurnacePorts ports;
     // Controllers whose time runs with the clock (the simulated ones).
     std::vector<FurnaceEnd*> livingFurnaces;
@@ -108,7 +115,7 @@ public:
                      .windows = windows,
                      .report = report,
                      .library = library,
-                     .currentLayer = [this]() -> const ProgParam& { return currentLayer; },
+                     .console = console,
                      .nightSound = "tada.wav"},
                     {.sink = ports,
                      .serial = ports,
@@ -122,7 +129,8 @@ public:
 private:
     VirtualTimer* nextDue(std::chrono::steady_clock::time_point end) {
         VirtualTimer* next = nullptr;
-        for (VirtualTimer* timer : {&pollTimer, &searchTimer, &hotplugTimer, &holdTimer})
+        for (VirtualTimer* timer :
+             {&pollTimer, &searchTimer, &hotplugTimer, &holdTimer, &secondTimer})
             if (timer->isActive() && timer->due() <= end && (!next || timer->due() < next->due()))
                 next = timer;
         return next;

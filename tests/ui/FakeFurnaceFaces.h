@@ -18,6 +18,9 @@ public:
     void sbTemperatureClick() override {}
     void sbPressureClick() override {}
     void sbRstClick() override {}
+    void sbStartPrgClick() override {}
+    void sbStopPrgClick() override {}
+    void setCyclicTicked(bool) override {}
     void btnSendClick() override {}
     void mmPortClick() override {}
     void openChosenPort(const std::string&) override {}

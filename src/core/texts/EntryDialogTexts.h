@@ -27,6 +27,15 @@ inline constexpr TextPair kRenameLayerCaption{"Переименовать сло
 inline constexpr TextPair kRenameLayerHelp{
     "Введите новое название текущего слоя и нажмите клавишу ENTER.", "question"};
 
+// The number of runs of a repeating firing.
+inline constexpr TextPair kCycleCaption{"Циклическая", "Cycle Programm"};
+inline constexpr TextPair kCyclePrompt{"Сколько раз выполнить программу (1–99):",
+                                       "How many times to run the program (1–99):"};
+inline constexpr TextPair kCycleHelp{
+    "Программа выполняется подряд указанное число раз. 0, пустое поле или число больше 99 "
+    "означают один раз.",
+    "The program runs the given number of times in a row. 0, an empty field or a number above 99 "
+    "mean once."};
 inline constexpr TextPair kPairingCaption{"Сопряжение", "Pairing"};
 inline constexpr TextPair kPairingPrompt{"Введите серийный номер КРН:", "Enter Serial Number KRN:"};
 inline constexpr TextPair kPairingHelp{

@@ -18,7 +18,7 @@ public:
             whileSaving();
     }
     void repaintGraphs() override { ++repaints; }
-    void sbStartPrgClick() override {
+    void startNextCycle() override {
         ++restarts;
         if (whileRestarting)
             whileRestarting();
