@@ -11,7 +11,8 @@ ConsolePaths ConsolePaths::under(const std::filesystem::path& programFolder) {
             programFolder / "Logs",
             programFolder / "FactorySetting",
             programFolder / "Telemetry",
-            programFolder / "console_parameters.ini"};
+            programFolder / "console_parameters.ini",
+            programFolder / "Updates" / "Updater"};
 }
 
 ConsoleModel::ConsoleModel(const Clock& clockSource, const std::filesystem::path& programFolder)

@@ -24,6 +24,8 @@ struct ConsolePaths {
     std::filesystem::path factorySetting;
     std::filesystem::path telemetry;
     std::filesystem::path consoleParameters;
+    // Where new versions of the updater program are delivered.
+    std::filesystem::path updaterDeliveries;
 
     static ConsolePaths under(const std::filesystem::path& programFolder);
 };

@@ -18,6 +18,11 @@ inline constexpr std::string_view kLastEnterKey = "LastEnter";
 inline constexpr std::string_view kPairingSection = "KRN PAIRING";
 inline constexpr std::string_view kPairedSerialKey = "KRN_SN";
 
+// Versions the updater records: its own and the self-programmer's.
+inline constexpr std::string_view kUpdaterSection = "KRN UPDATER";
+inline constexpr std::string_view kSelfProgrammerSection = "KRN SELFPROG";
+inline constexpr std::string_view kVersionKey = "Version";
+
 // Serial numbers have six digits; anything larger counts as "not paired".
 inline constexpr std::uint32_t kMaxSerialNumber = 999999;
 
