@@ -2,7 +2,7 @@
 
 namespace krn {
 
-ManualControls::ManualControls(FurnaceLink& link, const RunState& run, ServiceOperation& operation,
+ManualControls::ManualControls(FurnaceLink& link, RunState& run, ServiceOperation& operation,
                                RequestNotifier& notifier)
     : m_link(link)
     , m_run(run)
@@ -13,6 +13,11 @@ bool ManualControls::programRuns() const {
     return m_run.has(FiringRun) || m_run.has(PressingRun);
 }
 
+void ManualControls::raiseAction(Request request) {
+    if (m_link.isOpen())
+        m_link.raise(request);
+}
+
 void ManualControls::send() {
     m_notifier.requestRaised();
 }
@@ -20,22 +25,24 @@ void ManualControls::send() {
 void ManualControls::sbChamberOpenClick() {
     const FurnaceStatus& status = m_link.status();
     if (!programRuns() && !status.pumpOn() && status.vacuum < kOpenVacuumLimit)
-        m_link.raise(Request::OpenChamber);
+        raiseAction(Request::OpenChamber);
     m_link.raise(Request::Status);
+    m_run.idleSeconds = 0;
     send();
 }
 
 void ManualControls::sbChamberCloseClick() {
     if (!programRuns())
-        m_link.raise(Request::CloseChamber);
+        raiseAction(Request::CloseChamber);
     m_link.raise(Request::Status);
+    m_run.idleSeconds = 0;
     send();
 }
 
 void ManualControls::sbTemperatureClick() {
     if (programRuns())
         return;
-    m_link.raise(Request::Heater);
+    raiseAction(Request::Heater);
     m_link.raise(Request::Status);
     send();
 }
@@ -43,7 +50,7 @@ void ManualControls::sbTemperatureClick() {
 void ManualControls::sbPressureClick() {
     if (programRuns())
         return;
-    m_link.raise(Request::Pump);
+    raiseAction(Request::Pump);
     m_link.raise(Request::Status);
     send();
 }

@@ -11,17 +11,7 @@ using Sent = std::vector<std::pair<int, int>>; // command, first payload byte (-
 
 enum class Button { Open, Close, Heat, Pump, Reset };
 
-struct ManualCase {
-    const char* name;
-    Button button;
-    std::uint8_t stateBits;
-    std::uint8_t vacuum;
-    std::uint8_t runFlags;
-    Sent sent;
-};
-
-class ManualControlsTest : public test::Supervised,
-                           public ::testing::WithParamInterface<ManualCase> {
+class ManualButtons : public test::Supervised {
 protected:
     void click(Button button) {
         switch (button) {
@@ -38,21 +28,25 @@ protected:
         }
     }
 
-    Sent sentSince(std::size_t first) const {
-        Sent sent;
-        for (std::size_t i = first; i < controller.received.size(); ++i) {
-            const LinkFrame& frame = controller.received[i];
-            sent.emplace_back(frame.command, frame.length > 0 ? frame.data[0] : -1);
-        }
-        return sent;
-    }
-
     test::FakeFurnace controller;
 };
+
+struct ManualCase {
+    const char* name;
+    Button button;
+    std::uint8_t stateBits;
+    std::uint8_t vacuum;
+    std::uint8_t runFlags;
+    Sent sent;
+};
+
+class ManualControlsTest : public ManualButtons,
+                           public ::testing::WithParamInterface<ManualCase> {};
 
 constexpr std::uint8_t kClosed = 3;
 constexpr std::uint8_t kClosing = 1;
 constexpr std::uint8_t kPumpOn = 0x08;
+constexpr std::uint16_t kIdleBefore = 120;
 
 TEST_P(ManualControlsTest, aButtonSendsItsRequestOnlyWhenAllowedAndTheChamberButtonsReadStatus) {
     const ManualCase& c = GetParam();
@@ -62,15 +56,19 @@ TEST_P(ManualControlsTest, aButtonSendsItsRequestOnlyWhenAllowedAndTheChamberBut
     link.raise(Request::Status);
     pump(); // the console sees the state the case describes
     run.runFlags = c.runFlags;
+    run.idleSeconds = kIdleBefore;
     operation.set(ServiceOp::StandbyMode);
     const std::size_t before = controller.received.size();
 
     click(c.button);
     settle();
 
-    EXPECT_EQ(sentSince(before), c.sent);
+    EXPECT_EQ(controller.receivedSince(before), c.sent);
     const bool resetDone = c.button == Button::Reset && c.runFlags == 0;
     EXPECT_EQ(operation.is(ServiceOp::None), resetDone);
+    // the chamber buttons are the operator's activity, allowed or not
+    const bool chamberButton = c.button == Button::Open || c.button == Button::Close;
+    EXPECT_EQ(run.idleSeconds, chamberButton ? 0 : kIdleBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,6 +92,21 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ManualCase>& param) {
         return std::string(param.param.name);
     });
+
+using ManualControlsWithoutLinkTest = ManualButtons;
+
+TEST_F(ManualControlsWithoutLinkTest, buttonsPressedWithNoLinkDoNothingToAFurnaceConnectedLater) {
+    ASSERT_FALSE(link.isOpen());
+    for (Button button : {Button::Open, Button::Close, Button::Heat, Button::Pump})
+        click(button);
+
+    startWithFurnaceOnCom(controller);
+    pump();
+
+    EXPECT_FALSE(controller.receivedCommand(10)); // chamber
+    EXPECT_FALSE(controller.receivedCommand(11)); // heater
+    EXPECT_FALSE(controller.receivedCommand(12)); // pump
+}
 
 } // namespace
 } // namespace krn

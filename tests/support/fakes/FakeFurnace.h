@@ -5,6 +5,7 @@
 #include "support/fakes/FurnaceEnd.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -49,6 +50,14 @@ struct FakeFurnace final : FurnaceEnd {
         for (const LinkFrame& frame : received)
             codes.push_back(frame.command);
         return codes;
+    }
+    // The commands received from the `first` on, each with its first payload byte (-1: none).
+    std::vector<std::pair<int, int>> receivedSince(std::size_t first) const {
+        std::vector<std::pair<int, int>> frames;
+        for (std::size_t i = first; i < received.size(); ++i)
+            frames.emplace_back(received[i].command,
+                                received[i].length > 0 ? received[i].data[0] : -1);
+        return frames;
     }
     bool receivedCommand(std::uint8_t command) const {
         const Bytes codes = commands();
