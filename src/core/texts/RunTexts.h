@@ -49,4 +49,13 @@ inline constexpr TextPair kCyclesSuffix{" - Nц: ", " - Nc: "};
 inline constexpr TextPair kStartButton{"Пуск [&A]", "Start [&A]"};
 inline constexpr TextPair kPauseButton{"Пауза [&A]", "Pause [&A]"};
 
+// Vacuum alarms of a running program, under the caption "Внимание" | "Attention".
+inline constexpr TextPair kLowVacuumNotice{"Низкий вакуум!\nВключен режим \"MAX\"",
+                                           "Low Vacuum Level!\nChange to \"MAX\" mode"};
+inline constexpr TextPair kVacuumSystemQuestion{"Неисправна вакуум-система!\nПрервать программу?",
+                                                "Vacuum System Defective!\nAbort program?"};
+inline constexpr TextPair kLowLevelQuestion{"Низкий уровень разрежения!\nПрервать программу?",
+                                            "Low Vacuum Level!\nAbort program?"};
+inline constexpr TextPair kAbortProgram{" Прерывание программы.", " Abort the program."};
+
 } // namespace krn::texts::run
