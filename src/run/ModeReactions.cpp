@@ -103,6 +103,8 @@ void ModeReactions::finishMode() {
         m_parts.report.print();
     m_parts.run.clear(EndSoundPending);
     m_parts.sound.stop();
+    // The end sound is over: the one-second cycle must not stop a later sound at its minute.
+    m_parts.run.endSoundPlaying = false;
     m_parts.runControl.AbortProgramm();
     // The furnace ended the program itself; it needs no stop.
     m_parts.link.withdraw(Request::Stop);

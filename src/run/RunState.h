@@ -45,6 +45,8 @@ struct RunState {
     bool cyclicTicked = false;
     std::uint32_t uploadSecondsLeft = 0; // the telemetry upload's countdown; 0 = stopped
     std::uint32_t uploadTickSeconds = 0; // the upload's own step, counted while it runs
+    bool endSoundPlaying = false;        // the end-of-program sound loops
+    std::uint8_t endSoundSeconds = 0;    // how long it has looped
     std::uint16_t idleSeconds = 0;       // since the operator last did something at a console
     // The editor, the file commands and the manual buttons are locked while a program runs.
     bool controlsLocked = false;

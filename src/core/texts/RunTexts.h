@@ -58,4 +58,17 @@ inline constexpr TextPair kLowLevelQuestion{"Низкий уровень раз�
                                             "Low Vacuum Level!\nAbort program?"};
 inline constexpr TextPair kAbortProgram{" Прерывание программы.", " Abort the program."};
 
+// Why the end-of-program sound is the console's chime and not the user's file.
+inline constexpr TextPair kEndSoundNotChosen{
+    " Звук конца программы не выбран, звучит сигнал консоли.",
+    " No end-of-program sound file is chosen; the console's chime plays."};
+inline constexpr TextPair kEndSoundMissing{
+    " Файл звука конца программы не найден, звучит сигнал консоли.",
+    " The end-of-program sound file is not found; the console's chime plays."};
+inline constexpr TextPair kEndSoundUnplayable{
+    " Файл звука конца программы не воспроизводится (нужен файл WAVE PCM), звучит сигнал "
+    "консоли.",
+    " The end-of-program sound file cannot be played (a PCM WAVE file is needed); the console's "
+    "chime plays."};
+
 } // namespace krn::texts::run
