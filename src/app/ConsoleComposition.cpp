@@ -2,8 +2,10 @@
 
 #include "core/DataFolders.h"
 #include "platform/AppDataRoot.h"
+#include "platform/AutoUpdate.h"
 #include "platform/ChimeSound.h"
 #include "platform/WatchServices.h"
+#include "ui/TFormWelcome.h"
 #include "ui/TfSelPort.h"
 
 #include <QCryptographicHash>
@@ -32,7 +34,7 @@ ConsoleComposition::ConsoleComposition(const Clock& clock,
     , m_options(std::move(options))
     , m_simulatorLink(simulatorLinkPath(programFolder))
     , m_chime(chimeWaveFile(), QStringLiteral("krn-chime"))
-    , m_reactions(m_model, m_model.programs)
+    , m_reactions(m_model, m_model.programs, m_chime.path())
     , m_portDialog([this] {
         return std::make_unique<TfSelPort>(
             m_model.catalogue, m_furnace.actions(), m_furnace.view(), m_portLister,
@@ -55,6 +57,9 @@ ConsoleComposition::ConsoleComposition(const Clock& clock,
                  .nightSound = m_chime.path(),
                  .deviceWatcher = m_deviceWatcher.get()}) {
     m_furnace.furnace().setTrace(m_trace.get());
+    m_reactions.hooks().pollTicks = [this] {
+        return m_furnace.furnace().poll().completedTicks();
+    };
     QObject::connect(&m_simulator, &SimulatorProcess::ended, &m_furnace,
                      [this] { m_model.log.add(SimulatorProcess::endedText(m_model.catalogue)); });
 }
@@ -68,6 +73,25 @@ void ConsoleComposition::start() {
     startFurnace();
 }
 
+// The schedule counts its seconds from the end of the console's start-up, on the one-second
+// cycle; "Autoupdate" is read this once.
+void ConsoleComposition::startMaintenance() {
+    m_maintenance = std::make_unique<MaintenanceSchedule>(
+        MaintenanceInputs{
+            .shell = m_shell,
+            .consoleParameters = m_model.consoleParameters,
+            .updater = updaterProgram(m_model.paths.root),
+            .updatesFolder = m_model.paths.updaterDeliveries,
+            .welcomeWindowId = [this] { return std::to_string(m_windows->welcome().winId()); },
+            .language = [this] { return m_model.catalogue.languageIndex(); },
+            .furnace = [this]() -> const FurnaceStatus& {
+                return m_furnace.furnace().status();
+            }},
+        readAutoupdateSetting());
+    QObject::connect(&m_furnace, &FurnaceSession::secondTicked, &m_furnace,
+                     [this] { m_maintenance->tick(); });
+}
+
 void ConsoleComposition::createWindows() {
     createFolder(m_model.paths.root);
     m_windows =
@@ -75,6 +99,7 @@ void ConsoleComposition::createWindows() {
 }
 
 void ConsoleComposition::startFurnace() {
+    startMaintenance();
     if (m_options.port)
         addSearchPort(*m_options.port);
     if (m_options.simulate)

@@ -2,6 +2,7 @@
 
 #include "console/ConsoleModel.h"
 #include "console/ConsoleReactions.h"
+#include "console/MaintenanceSchedule.h"
 #include "core/Clock.h"
 #include "core/OperatorDialogs.h"
 #include "core/PowerGuard.h"
@@ -9,6 +10,7 @@
 #include "core/TraceFile.h"
 #include "link/supervision/DeviceWatcher.h"
 #include "platform/FurnaceSession.h"
+#include "platform/QtShell.h"
 #include "platform/SerialPortLister.h"
 #include "platform/SimulatorProcess.h"
 #include "platform/TemporaryWaveFile.h"
@@ -55,7 +57,8 @@ public:
     // The windows in their order (welcome, quick console, standard console).
     void createWindows();
     // Runs the simulator when asked for, then opens the --port port or searches for the
-    // furnace. Problems with the simulator are logged; the console runs on without it.
+    // furnace. Problems with the simulator are logged; the console runs on without it. The
+    // updater's schedule starts with it.
     void startFurnace();
     // The end of the application, once: the standard console's shutdown, then the simulator.
     void shutdown();
@@ -68,6 +71,7 @@ public:
     const std::filesystem::path& simulatorLink() const { return m_simulatorLink; }
 
 private:
+    void startMaintenance();
     void startSimulator();
     void addSearchPort(const std::string& port);
 
@@ -87,6 +91,9 @@ private:
     FurnaceSession m_furnace;
     SimulatorProcess m_simulator;
     std::unique_ptr<ConsoleWindows> m_windows;
+    QtShell m_shell;
+    // The updater's schedule, from the end of start-up on.
+    std::unique_ptr<MaintenanceSchedule> m_maintenance;
     bool m_shutDown = false;
 };
 

@@ -30,6 +30,9 @@ struct Options {
     QString screenshotWindow;
     QString screenshotOpen;
     QString screenshotSelect;
+    std::optional<int> screenshotRun;
+    std::optional<QString> screenshotCycles;
+    QString screenshotTrainer;
 };
 
 Options parseOptions(const QCoreApplication& app) {
@@ -56,8 +59,22 @@ Options parseOptions(const QCoreApplication& app) {
         "screenshot-select", "Mass and layer to choose, and a field to tap: MASS,LAYER[,FIELD].",
         "LIST");
     screenshotSelect.setFlags(QCommandLineOption::HiddenFromHelp);
+    QCommandLineOption screenshotRun(
+        "screenshot-run", "Press Start on the selected layer; the picture SECONDS later.",
+        "SECONDS");
+    screenshotRun.setFlags(QCommandLineOption::HiddenFromHelp);
+    QCommandLineOption screenshotCycles(
+        "screenshot-cycles", "Tick the cyclic box and type COUNT (\"?\": leave the dialog open).",
+        "COUNT");
+    screenshotCycles.setFlags(QCommandLineOption::HiddenFromHelp);
+    QCommandLineOption screenshotTrainer(
+        "screenshot-trainer", "A trainer command for the simulator as Start is pressed.", "LINE");
+    screenshotTrainer.setFlags(QCommandLineOption::HiddenFromHelp);
+    const QCommandLineOption simulatorArgument(
+        "simulator-arg", "One more argument for the simulator (repeatable), e.g. --speed.", "ARG");
     parser.addOptions({dataDir, port, simulate, trace, screenshot, screenshotWindow, screenshotOpen,
-                       screenshotSelect});
+                       screenshotSelect, screenshotRun, screenshotCycles, screenshotTrainer,
+                       simulatorArgument});
     parser.process(app);
     Options options;
     if (parser.isSet(dataDir))
@@ -71,6 +88,12 @@ Options parseOptions(const QCoreApplication& app) {
     options.screenshotWindow = parser.value(screenshotWindow);
     options.screenshotOpen = parser.value(screenshotOpen);
     options.screenshotSelect = parser.value(screenshotSelect);
+    if (parser.isSet(screenshotRun))
+        options.screenshotRun = parser.value(screenshotRun).toInt();
+    if (parser.isSet(screenshotCycles))
+        options.screenshotCycles = parser.value(screenshotCycles);
+    options.screenshotTrainer = parser.value(screenshotTrainer);
+    options.console.simulatorArguments = parser.values(simulatorArgument);
     return options;
 }
 
@@ -102,6 +125,19 @@ std::function<bool()> furnaceShown(krn::ConsoleComposition& console) {
         const krn::FurnaceStatus& status = console.furnace().furnace().status();
         return status.identified && status.statusReceived && status.modeReceived;
     };
+}
+
+std::optional<krn::ScreenshotRun> screenshotRun(krn::ConsoleComposition& console,
+                                                const Options& options) {
+    if (!options.screenshotRun)
+        return std::nullopt;
+    krn::ScreenshotRun run{
+        .seconds = *options.screenshotRun, .cycles = options.screenshotCycles, .atStart = {}};
+    if (!options.screenshotTrainer.isEmpty())
+        run.atStart = [&console, line = options.screenshotTrainer] {
+            console.simulator().command(line);
+        };
+    return run;
 }
 
 } // namespace
@@ -136,7 +172,8 @@ int main(int argc, char* argv[]) {
             krn::prepareScreenshotLibrary(console.windows().console(), options.screenshotOpen,
                                           options.screenshotSelect);
             krn::scheduleScreenshot(console.model(), console.windows(), options.screenshotWindow,
-                                    options.screenshotFile, furnaceShown(console));
+                                    options.screenshotFile, furnaceShown(console),
+                                    screenshotRun(console, options));
         }
         const int result = QApplication::exec();
         console.shutdown();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/PopupHint.h"
 #include "console/UserLogin.h"
 #include "core/Clock.h"
 #include "core/IniFile.h"
@@ -57,6 +58,8 @@ struct ConsoleModel {
     ActiveScreen activeScreen = ActiveScreen::None;
     // Background of the working windows, as a 0x00BBGGRR colour value; grey in stand-by.
     std::uint32_t windowColour = 0xFFF7EA;
+    // The quick console's pop-up hint asked for last.
+    PopupHint popupHint;
 
     // The logged-in user's selection and program file; reads give defaults until a login.
     IniProgramSettings programSettings;

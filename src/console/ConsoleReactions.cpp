@@ -6,9 +6,11 @@
 
 namespace krn {
 
-ConsoleReactions::ConsoleReactions(ConsoleModel& model, const ProgramModel& programs)
+ConsoleReactions::ConsoleReactions(ConsoleModel& model, const ProgramModel& programs,
+                                   std::filesystem::path systemSound)
     : m_model(model)
-    , m_programs(programs) {}
+    , m_programs(programs)
+    , m_systemSound(std::move(systemSound)) {}
 
 bool ConsoleReactions::userLoggedIn() const {
     return m_model.login.has_value();
@@ -55,12 +57,18 @@ void ConsoleReactions::focusParameter(std::uint8_t index) {
 }
 
 void ConsoleReactions::showPopupHint(std::uint8_t number) {
-    if (m_hooks.popupHint)
-        m_hooks.popupHint(number);
+    m_model.popupHint.request(number, m_hooks.pollTicks ? m_hooks.pollTicks() : 0);
 }
 
 void ConsoleReactions::programStarting() {
     m_model.windowColour = kNormalBackground;
+}
+
+// Before anyone logged in the chime calls the operator back.
+EndSound ConsoleReactions::endSound() const {
+    const EndProgramSettings settings =
+        m_model.login ? m_model.login->endProgram : EndProgramSettings{};
+    return resolveEndSound(settings, m_systemSound);
 }
 
 void ConsoleReactions::SaveTelemetry(const RunSnapshot& run) {

@@ -5,6 +5,7 @@
 #include "run/RunConsole.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,13 +27,16 @@ public:
         std::function<bool()> mayLeaveLayer;       // the parameter fields hold nothing unstored
         std::function<std::optional<std::string>()> askCycleCount; // the entry dialog
         std::function<void(std::uint8_t)> focusParameter;          // the active console's field
-        std::function<void(std::uint8_t)> popupHint;               // the quick console's hint
-        std::function<void()> totalScale;                          // the graphs
+        std::function<std::uint64_t()> pollTicks; // the poll ticks the pop-up hint counts
+        std::function<void()> totalScale;         // the graphs
         std::function<void()> repaintGraphs;
         std::function<void(const RunSnapshot&)> saveTelemetry; // the telemetry file
     };
 
-    ConsoleReactions(ConsoleModel& model, const ProgramModel& programs);
+    // `systemSound`: the console's own chime, played when the user chose it or when the user's
+    // file cannot be played.
+    ConsoleReactions(ConsoleModel& model, const ProgramModel& programs,
+                     std::filesystem::path systemSound);
 
     WindowHooks& hooks() { return m_hooks; }
 
@@ -49,6 +53,7 @@ public:
     void focusParameter(std::uint8_t index) override;
     void showPopupHint(std::uint8_t number) override;
     void programStarting() override;
+    EndSound endSound() const override;
     void TotalScale() override { call(m_hooks.totalScale); }
     void repaintGraphs() override { call(m_hooks.repaintGraphs); }
     void SaveTelemetry(const RunSnapshot& run) override;
@@ -65,6 +70,7 @@ private:
 
     ConsoleModel& m_model;
     const ProgramModel& m_programs;
+    std::filesystem::path m_systemSound;
     WindowHooks m_hooks;
 };
 

@@ -11,7 +11,11 @@ FurnaceSession::FurnaceSession(FurnaceParts parts, QObject* parent)
     , m_pollTimer(QtTimer::Kind::Repeating, [this] { m_furnace.Timer1Timer(); })
     , m_searchTimer(QtTimer::Kind::SingleShot, [this] { m_furnace.searchTimeout(); })
     , m_hotplugTimer(QtTimer::Kind::SingleShot, [this] { m_furnace.hotplugTimeout(); })
-    , m_secondTimer(QtTimer::Kind::Repeating, [this] { m_furnace.Timer1secTimer(); })
+    , m_secondTimer(QtTimer::Kind::Repeating,
+                    [this] {
+                        m_furnace.Timer1secTimer();
+                        emit secondTicked();
+                    })
     , m_access(m_driver)
     , m_furnace(m_parts, furnaceIo())
     , m_driver(m_furnace.link(), m_transports, m_parts.log, m_parts.catalogue, m_parts.clock) {

@@ -66,6 +66,8 @@ signals:
     void statusChanged();
     // "KRN CONSOLE - " and the port, from the first opening on.
     void captionChanged(const QString& caption);
+    // The one-second cycle has run: the captions and the slow schedules follow it.
+    void secondTicked();
 
 private:
     FurnaceIo furnaceIo();

@@ -37,6 +37,11 @@ QString SimulatorProcess::besideApplication() {
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
 }
 
+void SimulatorProcess::command(const QString& line) {
+    if (m_process.state() == QProcess::Running)
+        m_process.write((line + QLatin1Char('\n')).toLocal8Bit());
+}
+
 bool SimulatorProcess::start(const QString& program, const QStringList& arguments,
                              std::chrono::milliseconds timeout) {
     stop();

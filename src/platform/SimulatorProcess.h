@@ -40,6 +40,8 @@ public:
                std::chrono::milliseconds timeout = kStartTimeout);
     // Ends the simulator (asked politely first) and waits for it.
     void stop();
+    // Hands the running simulator one trainer command line ("low-vacuum on").
+    void command(const QString& line);
 
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
     QString portPath() const { return m_portPath; }

@@ -24,6 +24,12 @@ Furnace::Furnace(const FurnaceParts& parts, const FurnaceIo& io)
     , m_hotplug(m_link, m_opener, m_session, io.hid, parts.portDialog, m_search, io.hotplugTimer,
                 parts.log, parts.catalogue)
     , m_manual(m_link, m_run, m_operation, *this)
+    , m_idleClose(m_link, m_run, m_manual)
+    , m_endSound({m_link, m_run, parts.sound, parts.log, parts.catalogue,
+                  [&console = parts.console] {
+                      return console.endSound();
+                  }})
+    , m_alarms({m_link, m_run, m_runControl, parts.dialogs, parts.log, parts.catalogue, this})
     , m_programming(
           m_link, parts.library,
           [&console = parts.console]() -> const ProgParam& { return console.currentLayer(); },
@@ -43,6 +49,14 @@ Furnace::~Furnace() {
 void Furnace::startUp(std::uint32_t pairedSerialNumber) {
     setPairedSerialNumber(pairedSerialNumber);
     m_poll.searchAtStartUp();
+}
+
+void Furnace::Timer1secTimer() {
+    m_idleClose.tick(m_operation.is(ServiceOp::None));
+    m_cycle.Timer1secTimer();
+    m_endSound.tick();
+    if (krn::programRuns(m_run))
+        m_alarms.check();
 }
 
 void Furnace::raise(Request request) {

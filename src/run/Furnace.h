@@ -26,9 +26,11 @@
 #include "link/wire/RequestNotifier.h"
 #include "programs/ProgramLibrary.h"
 #include "run/EditedProgram.h"
+#include "run/EndSoundCycle.h"
 #include "run/FurnaceActions.h"
 #include "run/FurnaceParts.h"
 #include "run/FurnaceView.h"
+#include "run/IdleClose.h"
 #include "run/ManualControls.h"
 #include "run/ModeReactionHooks.h"
 #include "run/ModeReactions.h"
@@ -37,6 +39,7 @@
 #include "run/RunStarter.h"
 #include "run/RunState.h"
 #include "run/SecondCycle.h"
+#include "run/VacuumAlarms.h"
 #include "service/ServiceHandOver.h"
 #include "service/ServiceOperation.h"
 
@@ -85,8 +88,9 @@ public:
     void raise(Request request, std::uint8_t argument);
 
     void Timer1Timer() { m_poll.Timer1Timer(); }
-    // The console's one-second cycle, from start to exit, apart from the poll.
-    void Timer1secTimer() { m_cycle.Timer1secTimer(); }
+    // The console's one-second cycle, from start to exit, apart from the poll: the idle close,
+    // the run's zones and curve, the end-of-program sound and the vacuum alarms.
+    void Timer1secTimer();
     void searchTimeout() { m_search.onTimeout(); }
     void hotplugTimeout() { m_hotplug.onTimeout(); }
     DeviceListener& deviceListener() { return m_hotplug; }
@@ -124,6 +128,7 @@ public:
     void sbStartPrgClick() override { m_starter.sbStartPrgClick(); }
     void sbStopPrgClick() override { m_starter.sbStopPrgClick(); }
     void setCyclicTicked(bool ticked) override { m_run.cyclicTicked = ticked; }
+    void operatorActive() override { m_idleClose.activity(); }
     void btnSendClick() override { m_programming.btnSendClick(); }
     void mmPortClick() override;
     void openChosenPort(const std::string& port) override;
@@ -183,6 +188,9 @@ private:
     PressingFlaskNotice m_flaskNotice;
     HidHotplug m_hotplug;
     ManualControls m_manual;
+    IdleClose m_idleClose;
+    EndSoundCycle m_endSound;
+    VacuumAlarms m_alarms;
     ProgrammingSession m_programming;
     // The zone before a status reply while the link was lost: it stands until the furnace's
     // mode is known again.

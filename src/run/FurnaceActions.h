@@ -23,6 +23,8 @@ public:
     virtual void sbStopPrgClick() = 0;
     // The cyclic box (`cbCycleProg`) of either console.
     virtual void setCyclicTicked(bool ticked) = 0;
+    // The mouse or a key over either console: the chamber is not left alone.
+    virtual void operatorActive() = 0;
     // Transfers the program library to the controller.
     virtual void btnSendClick() = 0;
 

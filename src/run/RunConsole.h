@@ -1,5 +1,6 @@
 #pragma once
 
+#include "programs/EndProgramSettings.h"
 #include "programs/ProgParam.h"
 #include "run/SecondCycleHooks.h"
 
@@ -29,6 +30,8 @@ public:
     virtual void showPopupHint(std::uint8_t number) = 0;
     // A program starts: the consoles leave the night mode's grey.
     virtual void programStarting() = 0;
+    // The sound the logged-in user chose for the end of a program, as it can be played now.
+    virtual EndSound endSound() const = 0;
 
     // The graph fits its scale to the run's progress, and repaints.
     virtual void TotalScale() = 0;

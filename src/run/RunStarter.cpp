@@ -1,7 +1,10 @@
 #include "run/RunStarter.h"
 
+#include "core/texts/LinkTexts.h"
 #include "core/texts/ProgramTexts.h"
 #include "core/texts/RunControlTexts.h"
+#include "core/texts/RunTexts.h"
+#include "core/texts/SupervisionTexts.h"
 #include "programs/LayerCheck.h"
 #include "programs/ParamMessages.h"
 
@@ -43,8 +46,8 @@ void RunStarter::start() {
 
 void RunStarter::startPressing(const ProgParam& layer) {
     if (hasNoPress(m_parts.link.status().modelCode)) {
-        m_parts.dialogs.show({text(tx::kErrorCaption), text(tx::kPressOnly), DialogIcon::Stop,
-                              DialogButtons::Ok, DialogAnswer::Ok});
+        m_parts.dialogs.show({text(texts::supervision::kError), text(tx::kPressOnly),
+                              DialogIcon::Stop, DialogButtons::Ok, DialogAnswer::Ok});
         return;
     }
     if (m_parts.run.has(PressingRun))
@@ -141,12 +144,13 @@ void RunStarter::sbStopPrgClick() {
         m_parts.notifier.requestRaised();
         return;
     }
-    if (m_parts.dialogs.show({text(tx::kAttention), text(tx::kAbortQuestion), DialogIcon::Question,
-                              DialogButtons::YesNo, DialogAnswer::No}) != DialogAnswer::Yes)
+    if (m_parts.dialogs.show({text(texts::link::kAttention), text(tx::kAbortQuestion),
+                              DialogIcon::Question, DialogButtons::YesNo, DialogAnswer::No}) !=
+        DialogAnswer::Yes)
         return;
     m_parts.runControl.AbortProgramm();
     m_parts.notifier.requestRaised();
-    m_parts.log.add(text(tx::kAbortLine));
+    m_parts.log.add(text(texts::run::kAbortProgram));
     m_parts.console.showPopupHint(tx::kHintProgramAborted);
 }
 

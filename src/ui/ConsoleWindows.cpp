@@ -3,7 +3,11 @@
 #include "console/ConsoleReactions.h"
 #include "console/FurnaceViews.h"
 #include "platform/FurnaceSession.h"
+#include "run/RunCaptions.h"
+#include "ui/ActivityWatch.h"
 #include "ui/ConsoleStyle.h"
+#include "ui/ProgramLibraryPanel.h"
+#include "ui/QtText.h"
 #include "ui/TForm1.h"
 #include "ui/TFormWelcome.h"
 #include "ui/TQForm.h"
@@ -22,8 +26,14 @@ ConsoleWindows::ConsoleWindows(ConsoleModel& model, FurnaceSession& furnace,
     , m_console(std::make_unique<TForm1>(model, m_screens, furnace.actions(), furnace.view(),
                                          dialogs, sound)) {
     m_screens.setShell(this);
-    QObject::connect(&m_furnace, &FurnaceSession::captionChanged, m_console.get(),
-                     &QWidget::setWindowTitle);
+    QObject::connect(&m_furnace, &FurnaceSession::secondTicked, m_console.get(),
+                     [this] { showCaptions(); });
+    connectRunHooks();
+    m_activity = std::make_unique<ActivityWatch>(
+        [this](const QWidget* window) {
+            return window == m_console.get() || window == m_quick.get();
+        },
+        [this] { m_furnace.actions().operatorActive(); });
     // A program started on the furnace's own panel brings the console up, as the welcome
     // screen's button does.
     m_reactions.hooks().showConsole = [this] {
@@ -34,8 +44,39 @@ ConsoleWindows::ConsoleWindows(ConsoleModel& model, FurnaceSession& furnace,
     refresh();
 }
 
+// What a run needs of the windows: the standard console asks and points at fields.
+void ConsoleWindows::connectRunHooks() {
+    ConsoleReactions::WindowHooks& hooks = m_reactions.hooks();
+    hooks.mayLeaveLayer = [this] {
+        return m_console->programLibrary().mayLeaveLayer();
+    };
+    hooks.askCycleCount = [this] {
+        return m_console->askCycleCount();
+    };
+    hooks.focusParameter = [this](std::uint8_t index) {
+        m_console->focusParameter(index);
+    };
+}
+
+void ConsoleWindows::showCaptions() {
+    const Furnace& furnace = m_furnace.furnace();
+    const Language language = m_model.catalogue.languageIndex();
+    const auto panel = furnacePanel(furnace.panel(), furnace.status(), language);
+    const std::string port = m_furnace.driver().portName().toStdString();
+    const std::string user = m_model.login ? m_model.login->name : std::string();
+    const QString caption =
+        qtext(windowCaption({panel ? std::string_view(panel->text) : std::string_view(), port, user,
+                             m_furnace.furnace().operation().value()},
+                            furnace.run(), furnace.status(), language));
+    for (QWidget* window :
+         {static_cast<QWidget*>(m_welcome.get()), static_cast<QWidget*>(m_quick.get()),
+          static_cast<QWidget*>(m_console.get())})
+        window->setWindowTitle(caption);
+}
+
 // The consoles go before the welcome window, in the reverse of their creation.
 ConsoleWindows::~ConsoleWindows() {
+    m_activity.reset();
     m_displayTick.stop();
     m_reactions.hooks() = {};
     m_screens.setShell(nullptr);

@@ -13,6 +13,7 @@
 
 namespace krn {
 
+class ActivityWatch;
 class ConsoleReactions;
 class FurnaceSession;
 class TFormWelcome;
@@ -54,6 +55,9 @@ private:
     void showLanguage(bool changed) override;
 
     void paintStandbyBackgrounds();
+    void connectRunHooks();
+    // The one-second cycle's caption on every window: furnace, port and user, then the run's.
+    void showCaptions();
 
     const ConsoleModel& m_model;
     FurnaceSession& m_furnace;
@@ -63,6 +67,7 @@ private:
     std::unique_ptr<TQForm> m_quick;
     std::unique_ptr<TForm1> m_console;
     QTimer m_displayTick;
+    std::unique_ptr<ActivityWatch> m_activity;
     // The background last painted on the welcome window and the quick console; 0 before.
     std::array<std::uint32_t, 2> m_painted{};
 };

@@ -6,6 +6,7 @@
 #include "console/FurnaceViews.h"
 #include "core/texts/ConsoleWindowTexts.h"
 #include "core/texts/SupervisionTexts.h"
+#include "run/RunCaptions.h"
 #include "ui/PortComboBox.h"
 #include "ui/QtText.h"
 #include "ui/StatusLine.h"
@@ -169,6 +170,8 @@ void FurnaceControls::showStatusPanels() {
     line.setPanelText(2, zone ? qtext(*zone) : QString());
     const auto zoneTime = zoneTimePanel(status);
     line.setPanelText(3, zoneTime ? qtext(*zoneTime) : QString());
+    const auto zoneText = zoneTextPanel(m_view.run());
+    line.setPanelText(4, zoneText ? qtext(*zoneText) : QString());
 }
 
 void FurnaceControls::showHeaterAndPump() {

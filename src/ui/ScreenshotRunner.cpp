@@ -4,14 +4,19 @@
 #include "ui/ConsoleWindows.h"
 #include "ui/FurnaceControls.h"
 #include "ui/LibraryList.h"
+#include "ui/ParameterPages.h"
 #include "ui/ProgramLibraryPanel.h"
 #include "ui/ProgramPanel.h"
+#include "ui/TAddMass.h"
 #include "ui/TForm1.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 #include <cstdio>
 
@@ -59,10 +64,46 @@ void whenReady(std::function<bool()> ready, int waitedMs, std::function<void()> 
                        });
 }
 
+// Types the count into the entry dialog once it is open and confirms it.
+void answerCycleCount(const QString& count) {
+    QTimer::singleShot(kSettleMs, qApp, [count] {
+        auto* dialog = qobject_cast<TAddMass*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (auto* field = dialog->findChild<QLineEdit*>())
+            field->setText(count);
+        dialog->accept();
+    });
+}
+
+void startRun(TForm1& console, const ScreenshotRun& run) {
+    if (run.cycles) {
+        console.programLibrary().parameterPages().cycleBox()->setChecked(true);
+        if (*run.cycles != "?")
+            answerCycleCount(*run.cycles);
+    }
+    if (run.atStart)
+        run.atStart();
+    console.speedButton("sbStartPrg")->click();
+}
+
 } // namespace
 
 void scheduleScreenshot(ConsoleModel& model, ConsoleWindows& windows, const QString& windowName,
-                        const QString& file, std::function<bool()> ready) {
+                        const QString& file, std::function<bool()> ready,
+                        std::optional<ScreenshotRun> run) {
+    if (run) {
+        TForm1& console = windows.console();
+        whenReady(std::move(ready), 0, [&console, run = *run, file] {
+            QTimer::singleShot(kSettleMs, qApp, [&console, run, file] {
+                console.mmStandardModeClick();
+                QTimer::singleShot(kSettleMs + run.seconds * 1000, qApp,
+                                   [file] { saveAndQuit(file); });
+                QTimer::singleShot(kSettleMs, qApp, [&console, run] { startRun(console, run); });
+            });
+        });
+        return;
+    }
     if (windowName == "TFormTuneProg")
         model.logIn(kScreenshotUser);
     TForm1& console = windows.console();

@@ -127,9 +127,13 @@ TEST_F(ConsoleOnSimulator, theConsoleFindsTheSimulatorByItselfAndShowsItsState) 
     EXPECT_EQ(label("lblChamber"), "Камера закрыта");
     EXPECT_EQ(label("lblPacketErr"), "PacketERR=0");
 
-    // It was found under the simulator's stable name, by the start-up search.
+    // It was found under the simulator's stable name, by the start-up search; the caption
+    // names the furnace, the port and nobody logged in, each second.
     const std::string link = console->simulatorLink().string();
-    EXPECT_EQ(form().windowTitle().toStdString(), "KRN CONSOLE - " + link);
+    const QString caption =
+        QString::fromStdString("КРН 2.0 СТУДИО-ПРЕСС v: 3.02 - " + link + " - ");
+    EXPECT_TRUE(waitFor([&] { return form().windowTitle() == caption; }))
+        << form().windowTitle().toStdString();
     EXPECT_TRUE(logged(" Поиск устройства..."));
     EXPECT_TRUE(logged(" " + link + " успешно открыт."));
     EXPECT_FALSE(logged(" Потеряна связь с КРН"));
@@ -186,7 +190,9 @@ TEST_F(ConsoleOnSimulator, aPortNamedOnTheCommandLineIsOpenedWithoutASearch) {
     EXPECT_TRUE(logged(" " + port + " успешно открыт."));
     EXPECT_FALSE(logged(" Поиск устройства..."));
     ASSERT_TRUE(waitFor([&] { return panel(0).startsWith("КРН 2.0 СТУДИО v: "); }));
-    EXPECT_EQ(form().windowTitle(), "KRN CONSOLE - " + furnace.portPath());
+    EXPECT_TRUE(waitFor([&] {
+        return form().windowTitle() == panel(0) + " - " + furnace.portPath() + " - ";
+    })) << form().windowTitle().toStdString();
 }
 
 TEST_F(ConsoleOnSimulator, theSendCommandProgramsTheControllerWithTheWholeLibrary) {

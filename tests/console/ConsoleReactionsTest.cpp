@@ -30,7 +30,7 @@ protected:
     test::TempFolder folder;
     test::FakeClock clock;
     ConsoleModel model{clock, folder.path()};
-    ConsoleReactions reactions{model, model.programs};
+    ConsoleReactions reactions{model, model.programs, "chime.wav"};
 };
 
 TEST_F(ConsoleReactionsTest, theReportQuestionIsAskedUnlessTheUserSwitchedItOff) {
@@ -53,6 +53,18 @@ TEST_F(ConsoleReactionsTest, theReportQuestionFollowsTheSettingInMemory) {
     EXPECT_TRUE(reactions.askAtFinish()) << "the file changed after the login";
     model.login->endProgram.window = false;
     EXPECT_FALSE(reactions.askAtFinish());
+}
+
+// The end sound is the logged-in user's, and the chime where nobody is logged in or the user's
+// file is gone.
+TEST_F(ConsoleReactionsTest, theEndSoundIsTheUsersOrTheChime) {
+    EXPECT_EQ(reactions.endSound().file, "chime.wav");
+    logIn("1");
+    model.login->endProgram.systemSound = false;
+    model.login->endProgram.soundFile = folder.path() / "gone.wav";
+    const EndSound sound = reactions.endSound();
+    EXPECT_EQ(sound.file, "chime.wav");
+    EXPECT_EQ(sound.fallback, EndSoundFallback::Missing);
 }
 
 TEST_F(ConsoleReactionsTest, aYesToTheReportIsAnsweredInTheLogInTheCurrentLanguage) {

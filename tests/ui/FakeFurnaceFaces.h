@@ -21,6 +21,7 @@ public:
     void sbStartPrgClick() override {}
     void sbStopPrgClick() override {}
     void setCyclicTicked(bool) override {}
+    void operatorActive() override {}
     void btnSendClick() override {}
     void mmPortClick() override {}
     void openChosenPort(const std::string&) override {}

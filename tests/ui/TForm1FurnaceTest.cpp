@@ -34,16 +34,16 @@ protected:
     }
 };
 
-TEST_F(TForm1FurnaceTest, theFurnaceButtonsRaiseTheirRequestsOnlyWhileNoProgramRuns) {
+// With no link open a button's action would wait and act on whatever furnace is connected
+// later: only the status read is asked for.
+TEST_F(TForm1FurnaceTest, theFurnaceButtonsAskNothingOfAFurnaceNotConnected) {
     const std::initializer_list<Request> manual{Request::OpenChamber, Request::CloseChamber,
                                                 Request::Heater, Request::Pump};
     for (const char* button : {"sbChamberOpen", "sbChamberClose", "sbMnlHeat", "sbMnlPump"})
         click(button);
-    EXPECT_EQ(pending(manual), std::vector<Request>(manual));
+    EXPECT_TRUE(pending(manual).empty());
     EXPECT_TRUE(link().isPending(Request::Status));
 
-    for (Request request : manual)
-        link().withdraw(request);
     furnace().run().set(PressingRun);
     for (const char* button : {"sbChamberOpen", "sbChamberClose", "sbMnlHeat", "sbMnlPump"})
         click(button);

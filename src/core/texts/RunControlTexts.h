@@ -6,7 +6,6 @@
 // questions and the quick console's pop-up hints they cause.
 namespace krn::texts::runcontrol {
 
-inline constexpr TextPair kErrorCaption{"Ошибка", "Error"};
 inline constexpr TextPair kPressOnly{"Данная программа предназначена\nдля КРН типа ПРЕСС!",
                                      "It is for KRN type PRESS only!"};
 // A start line: time, mass "->" layer "->", the kind, then the values.
@@ -15,9 +14,7 @@ inline constexpr TextPair kFiringLine{"Обжиг ", "Firing "};
 inline constexpr TextPair kPressingLine{"Прессование ", "Pressing "};
 inline constexpr TextPair kCycles{" циклов: ", " cycles: "};
 
-inline constexpr TextPair kAttention{"Внимание", "Attention"};
 inline constexpr TextPair kAbortQuestion{"Прервать выполнение программы?", "Abort the program?"};
-inline constexpr TextPair kAbortLine{" Прерывание программы.", " Abort the program."};
 
 // Lines of a run the console followed across a lost link.
 inline constexpr TextPair kLinkRestored{" Связь восстановлена, программа продолжается.",

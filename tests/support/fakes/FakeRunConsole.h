@@ -24,6 +24,7 @@ public:
     void focusParameter(std::uint8_t index) override { focused.push_back(index); }
     void showPopupHint(std::uint8_t number) override { hints.push_back(number); }
     void programStarting() override { ++starts; }
+    EndSound endSound() const override { return sound; }
     void TotalScale() override { ++totalScales; }
     void repaintGraphs() override { ++repaints; }
     void SaveTelemetry(const RunSnapshot& run) override {
@@ -40,6 +41,7 @@ public:
     std::vector<std::uint8_t> focused;
     std::vector<std::uint8_t> hints;
     int starts = 0;
+    EndSound sound{"chime.wav", EndSoundFallback::None};
     int totalScales = 0;
     int repaints = 0;
     std::vector<RunSnapshot> saved;
