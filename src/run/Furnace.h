@@ -143,6 +143,7 @@ public:
     // FurnaceView
     FurnacePanel panel() const override { return m_link.panel(); }
     bool programRuns() const override { return krn::programRuns(m_run); }
+    bool linkOpen() const override { return m_link.isOpen(); }
     std::string packetErrorText() const override { return m_poll.packetErrorText(); }
     bool portListShown() const override { return m_session.portListShown; }
     const std::vector<std::string>& portList() const override { return m_session.portList; }

@@ -20,6 +20,8 @@ public:
     // Which furnace the link last found, for the status line's first panel.
     virtual FurnacePanel panel() const = 0;
     virtual const RunState& run() const = 0;
+    // A link to the furnace is open.
+    virtual bool linkOpen() const = 0;
     // A firing or pressing program runs: the consoles refuse to close and lock the library.
     virtual bool programRuns() const = 0;
     // The furnace's stand-by is shown: the consoles paint themselves grey.

@@ -197,7 +197,6 @@ void ProgramLibraryPanel::lbNamesClick(int mass) {
         return;
     }
     m_editor->lbNamesClick(mass);
-    m_console.startButton->setEnabled(false);
     if (m_model.programs.selectedMass() >= 0)
         m_programPanel->masses()->setFocus(Qt::OtherFocusReason);
 }

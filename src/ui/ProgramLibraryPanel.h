@@ -35,7 +35,6 @@ public:
     // What the panel needs of the console around it.
     struct Console {
         std::function<void()> click;             // before a list choice or a button acts
-        QToolButton* startButton;                // disabled when another mass is chosen
         std::function<TAddMass&()> entryDialog;  // names of new and renamed masses and layers
         ProgramEditor::LockCheck controlsLocked; // while a program runs nothing is edited
     };

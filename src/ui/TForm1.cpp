@@ -72,7 +72,6 @@ TForm1::TForm1(ConsoleModel& model, ConsoleScreens& screens, FurnaceActions& fur
     ParameterPages& pages = m_library->parameterPages();
     pages.showFiringPage();
     pages.setFiringFieldsEnabled(false);
-    m_speedButtons.value("sbStartPrg")->setEnabled(false);
     startConsole(m_model);
     m_library->OpenFactoryMass();
     enableUserMenus();
@@ -88,7 +87,6 @@ void TForm1::buildCentral() {
     m_library =
         new ProgramLibraryPanel(m_model, m_dialogs,
                                 {.click = [this] { BeepOnClick(); },
-                                 .startButton = m_speedButtons.value("sbStartPrg"),
                                  .entryDialog = [this]() -> TAddMass& { return entryDialog(); },
                                  .controlsLocked =
                                      [this] {
@@ -248,6 +246,9 @@ void TForm1::refreshFurnaceViews() {
     m_furnaceControls->refreshFurnaceViews();
     const RunState& run = m_view.run();
     m_runLock.apply(run.controlsLocked);
+    // A layer is started on a furnace that answers, and not while one runs.
+    m_speedButtons.value("sbStartPrg")
+        ->setEnabled(!run.controlsLocked && m_view.linkOpen() && m_model.programs.layerSelected());
     QCheckBox* cycleBox = m_library->parameterPages().cycleBox();
     const QSignalBlocker quiet(cycleBox);
     cycleBox->setChecked(run.cyclicTicked);
@@ -273,8 +274,8 @@ void TForm1::connectRunCommands() {
 
 // The controls a running program locks, by name.
 void TForm1::buildRunLock() {
-    for (const char* name : {"sbStartPrg", "sbMnlHeat", "sbMnlPump", "sbChamberOpen",
-                             "sbChamberClose", "sbRst", "sbOpenFile", "sbAddFile", "sbSaveFile"})
+    for (const char* name : {"sbMnlHeat", "sbMnlPump", "sbChamberOpen", "sbChamberClose", "sbRst",
+                             "sbOpenFile", "sbAddFile", "sbSaveFile"})
         m_runLock.addWidget(m_speedButtons.value(name));
     for (const char* name :
          {"lbNames", "lbLayers", "btnAddMass", "btnDelMass", "sbUpMass", "sbDnMass", "cbCycleProg"})
@@ -334,7 +335,7 @@ void TForm1::FormShow() {
     tickLanguage(m_model.catalogue.languageIndex());
     ReLanguageForm1();
     m_library->programPanel().setListsEnabled(!m_view.programRuns());
-    for (const char* name : {"sbStartPrg", "sbTemperature", "sbPressure"})
+    for (const char* name : {"sbTemperature", "sbPressure"})
         m_speedButtons.value(name)->setEnabled(true);
     for (const char* name : {"mmService", "mmOffice"})
         m_menuItems.value(name)->setEnabled(true);

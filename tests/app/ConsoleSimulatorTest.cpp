@@ -1,9 +1,14 @@
 #include "app/ConsoleComposition.h"
 #include "core/Clock.h"
+#include "core/TextEncoding.h"
 #include "programs/ProgramFiles.h"
+#include "run/ZoneTable.h"
 #include "support/TempFolder.h"
 #include "support/fakes/FakeDialogs.h"
 #include "support/fakes/FakeSound.h"
+#include "ui/LibraryList.h"
+#include "ui/ProgramLibraryPanel.h"
+#include "ui/ProgramPanel.h"
 #include "ui/StatusLine.h"
 #include "ui/TForm1.h"
 
@@ -16,8 +21,10 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -230,6 +237,56 @@ TEST_F(ConsoleOnSimulator, theSendCommandProgramsTheControllerWithTheWholeLibrar
     }
     EXPECT_FALSE(logged(" Ошибка: пульт не отвечает."));
     EXPECT_TRUE(waitFor([&] { return send->isEnabled(); }, 2s));
+}
+
+// A firing started from the standard console against the simulator at twenty times its speed,
+// with the cable out for about twenty seconds in the middle: the run goes on and the day's log
+// file has each zone's line once, in the order of the zones.
+TEST_F(ConsoleOnSimulator, aFiringSurvivesAPulledCableAndLogsEachZoneOnce) {
+    startSimulated("23", {"--speed", "20"});
+    ASSERT_TRUE(waitFor([&] { return status().identified && status().modeReceived; }));
+    ConsoleModel& model = console->model();
+    ProgramFiles files(model.programs, model.programSettings, model.catalogue,
+                       [&model](const std::string& line) { model.log.add(line); });
+    files.AutoOpenFileMass(KRN_TEST_DATA_DIR "/programs/two_layers.krn");
+    ProgramPanel& lists = form().programLibrary().programPanel();
+    lists.masses()->setCurrentRow(0);
+    emit lists.massChosen(0);
+    emit lists.layerChosen(0);
+    ASSERT_FALSE(model.programs.currentLayer().isPressing());
+    const ProgParam layer = model.programs.currentLayer();
+
+    QToolButton* start = form().speedButton("sbStartPrg");
+    ASSERT_TRUE(waitFor([&] { return start->isEnabled(); }));
+    start->click();
+    const RunState& run = console->furnace().furnace().run();
+    ASSERT_TRUE(programRuns(run));
+    ASSERT_TRUE(waitFor([&] { return run.shownZone >= 9; }, 60s));
+    // Twenty seconds of the console's time are 400 of the furnace's.
+    console->simulator().command("unplug 400");
+    ASSERT_TRUE(waitFor([&] { return !programRuns(run); }, 180s));
+
+    std::ifstream file(model.log.currentFile(), std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    std::istringstream lines(encoding::fromUtf16LeBytes(bytes.str()));
+    std::vector<int> zones;
+    for (std::string line; std::getline(lines, line);)
+        for (std::uint8_t zone = 0; zone <= finishZone(RunKind::Firing); ++zone) {
+            const std::optional<ZoneRow> row = zoneRow(RunKind::Firing, zone);
+            if (!row->text.empty() &&
+                line.substr(8) == " -" + zoneText(row->text, layer, Language::Russian)) {
+                zones.push_back(row->shownAs);
+                break;
+            }
+        }
+    ASSERT_FALSE(zones.empty());
+    EXPECT_EQ(zones.front(), 2);
+    EXPECT_EQ(zones.back(), 19);
+    EXPECT_TRUE(std::is_sorted(zones.begin(), zones.end()));
+    EXPECT_EQ(std::adjacent_find(zones.begin(), zones.end()), zones.end());
+    EXPECT_TRUE(logged(" Потеряна связь с КРН"));
+    EXPECT_TRUE(logged(" Связь восстановлена, программа продолжается."));
 }
 
 } // namespace

@@ -40,6 +40,7 @@ public:
     FurnacePanel panel() const override { return FurnacePanel::Empty; }
     const RunState& run() const override { return m_run; }
     bool programRuns() const override { return false; }
+    bool linkOpen() const override { return false; }
     bool standbyShown() const override { return false; }
     std::string packetErrorText() const override { return "PacketERR=0"; }
     bool portListShown() const override { return false; }

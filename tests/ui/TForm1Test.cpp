@@ -338,7 +338,7 @@ TEST_F(TForm1Test, speedButtonsClickFirst) {
     start();
     TForm1& console = windows->console();
     console.mmStandardModeClick();
-    console.speedButton("sbStartPrg")->click();
+    console.speedButton("sbStopPrg")->click();
     console.speedButton("sbMnlPump")->click();
     EXPECT_EQ(sound.clicks, 2);
 }
