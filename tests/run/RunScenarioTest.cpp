@@ -1,4 +1,5 @@
 #include "core/texts/RunControlTexts.h"
+#include "core/texts/RunTexts.h"
 #include "core/texts/SupervisionTexts.h"
 #include "run/ZoneTable.h"
 #include "sim/SimControl.h"
@@ -241,6 +242,45 @@ TEST_F(RunScenarioTest, theFinishAsksNothingWhenTheUserSwitchedTheQuestionOff) {
     EXPECT_EQ(linesOf(texts::supervision::kProgramFinished), 1);
     EXPECT_EQ(rig.report.prints, 0);
     EXPECT_FALSE(programRuns(run));
+}
+
+// The vacuum system's faults as the furnace reports them mid-run: a low level asked about and
+// answered Yes aborts; a system fault at full vacuum is only a notice.
+TEST_F(RunScenarioTest, aLowVacuumQuestionAnsweredYesAbortsTheRun) {
+    rig.dialogs.rule = test::BoxRule::Yes;
+    start(shortFiring());
+    runUntilZone(6);
+
+    trainer("low-vacuum on");
+    rig.runFor(seconds(3));
+
+    EXPECT_FALSE(programRuns(run));
+    ASSERT_EQ(rig.dialogs.shown.size(), 1u);
+    EXPECT_EQ(rig.dialogs.shown[0].text, "Низкий уровень разрежения!\nПрервать программу?");
+    EXPECT_EQ(linesOf(texts::run::kAbortProgram), 1);
+    EXPECT_GE(commandsSent(Command::StopMode), 1);
+}
+
+TEST_F(RunScenarioTest, aVacuumFaultAtFullVacuumIsANoticeAndTheRunGoesOn) {
+    rig.dialogs.rule = test::BoxRule::Fail;
+    rig.dialogs.onUnexpected = [](const DialogMessage& box) {
+        EXPECT_EQ(box.text, "Низкий вакуум!\nВключен режим \"MAX\"");
+        EXPECT_EQ(box.buttons, DialogButtons::Ok);
+    };
+    ProgParam layer = shortFiring();
+    layer.values[18] = 450; // vacuum from the pre-drying temperature on, into the cooling
+    start(layer);
+    runUntilZone(10);
+    for (int second = 0; second < 120 && rig.furnace.status().vacuum <= 89; ++second)
+        rig.runFor(seconds(1));
+    ASSERT_GT(rig.furnace.status().vacuum, 89);
+
+    trainer("vacuum-fault on");
+    rig.runFor(seconds(30));
+
+    EXPECT_TRUE(programRuns(run));
+    EXPECT_TRUE(run.alarmShown);
+    EXPECT_EQ(rig.dialogs.shown.size(), 1u); // once in the run
 }
 
 TEST_F(RunScenarioTest, anErrorOfTheFurnaceEndsTheRun) {

@@ -176,6 +176,43 @@ TEST_F(RunStarterTest, aLongVacuumHoldWithTheEconomySettingGetsTheHint) {
     }
 }
 
+// A read sent before the start command is answered as the furnace stood before it: a repeating
+// firing at its last zone would see that zone again and restart twice, or take an old finish
+// for the end of the new run.
+struct StaleRead {
+    Request read;
+    std::uint8_t mode; // the furnace's mode when the read is answered
+};
+
+class StaleReadTest : public RunStarterTest, public ::testing::WithParamInterface<StaleRead> {};
+
+TEST_P(StaleReadTest, repliesToReadsSentBeforeTheStartAreOfTheRunBefore) {
+    test::FakeFurnace controller;
+    controller.mode = 32;
+    controller.zoneByte = 19;
+    windows.loggedIn = false; // nothing adopts the furnace's own program
+    startWithFurnaceOnCom(controller);
+    ticks(2);
+    ASSERT_EQ(link.status().zone, 19);
+
+    controller.mode = GetParam().mode;
+    link.raise(GetParam().read);
+    linkPump.requestRaised(); // sent; its reply has not come in yet
+    ASSERT_TRUE(link.awaitingReply());
+    start(firingLayer());
+    settle();
+
+    EXPECT_EQ(link.status().zone, 0);
+    EXPECT_NE(link.status().mode, FurnaceMode::Finish);
+    EXPECT_FALSE(run.startAwaited); // the start command went out after it
+    ticks(1);
+    EXPECT_TRUE(run.has(FiringRun));
+}
+
+INSTANTIATE_TEST_SUITE_P(Reads, StaleReadTest,
+                         ::testing::Values(StaleRead{Request::Status, 32},
+                                           StaleRead{Request::Mode, 30}));
+
 TEST_F(RunStarterTest, stopAsksOnlyWhileSomethingRuns) {
     // Nothing runs: the stop goes out without a question.
     furnace.starter().sbStopPrgClick();
