@@ -138,8 +138,13 @@ std::string RunStarter::startLine(std::string_view kind, const ProgParam& layer,
     return line;
 }
 
+// A run of this console, or a program the furnace runs of its own.
+bool RunStarter::runsOnEitherSide() const {
+    return programRuns(m_parts.run) || m_parts.link.status().mode == FurnaceMode::Program;
+}
+
 void RunStarter::sbStopPrgClick() {
-    if (!programRuns(m_parts.run) && m_parts.link.status().mode != FurnaceMode::Program) {
+    if (!runsOnEitherSide()) {
         m_parts.link.raise(Request::Stop);
         m_parts.notifier.requestRaised();
         return;
@@ -147,6 +152,9 @@ void RunStarter::sbStopPrgClick() {
     if (m_parts.dialogs.show({text(texts::link::kAttention), text(tx::kAbortQuestion),
                               DialogIcon::Question, DialogButtons::YesNo, DialogAnswer::No}) !=
         DialogAnswer::Yes)
+        return;
+    // The run may have ended while the question was open: there is nothing left to abort.
+    if (!runsOnEitherSide())
         return;
     m_parts.runControl.AbortProgramm();
     m_parts.notifier.requestRaised();

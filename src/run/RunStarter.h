@@ -55,6 +55,7 @@ private:
     bool askCycles();
     void refuseBrokenLayer(const ProgParam& layer, std::uint8_t param);
     void beginRun(Request startRequest, RunFlag kind);
+    bool runsOnEitherSide() const;
     std::string startLine(std::string_view kind, const ProgParam& layer,
                           std::size_t valueCount) const;
     std::string text(const TextPair& pair) const { return m_parts.catalogue.str(pair); }

@@ -236,6 +236,20 @@ TEST_F(RunStarterTest, stopAsksOnlyWhileSomethingRuns) {
     EXPECT_EQ(logTexts(), (std::vector<std::string>{" Прерывание программы."}));
     EXPECT_EQ(console.hints, std::vector<std::uint8_t>{tx::kHintProgramAborted});
 
+    // The run ends while the question is open: a Yes finds nothing to abort.
+    start(firingLayer());
+    log.clear();
+    link.withdraw(Request::Stop);
+    dialogs.answers = {DialogAnswer::Yes};
+    dialogs.whileOpen = [this](const DialogMessage&) {
+        runControl.AbortProgramm();
+        link.withdraw(Request::Stop);
+    };
+    starter.sbStopPrgClick();
+    EXPECT_FALSE(link.isPending(Request::Stop));
+    EXPECT_TRUE(logTexts().empty());
+    dialogs.whileOpen = nullptr;
+
     // The furnace runs a program of its panel: Stop asks too.
     dialogs.shown.clear();
     link.status().mode = FurnaceMode::Program;
