@@ -32,4 +32,9 @@ std::string_view startPauseCaption(const RunState& run, const FurnaceStatus& sta
     return (pauseOffered ? tx::kPauseButton : tx::kStartButton).in(language);
 }
 
+QuickRunView quickRunView(const RunState& run, const FurnaceStatus& status, Language language) {
+    return {run.zoneText, run.quickTable, startPauseCaption(run, status, language),
+            !programRuns(run)};
+}
+
 } // namespace krn

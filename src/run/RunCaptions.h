@@ -31,4 +31,16 @@ std::optional<std::string> zoneTextPanel(const RunState& run);
 std::string_view startPauseCaption(const RunState& run, const FurnaceStatus& status,
                                    Language language);
 
+// What the quick console shows of a run: its zone label `lblNameCurZone`, the stage table
+// `clbTable`, the start/pause button and whether `btDn`, `btUp`, `btHeat`, `btPump` and
+// `QgbMasses` may be used (only while no program runs).
+struct QuickRunView {
+    std::string zoneLabel;
+    QuickTableState table;
+    std::string_view startCaption;
+    bool controlsEnabled = true;
+};
+
+QuickRunView quickRunView(const RunState& run, const FurnaceStatus& status, Language language);
+
 } // namespace krn

@@ -81,5 +81,22 @@ TEST(RunCaptionsTest, theStartButtonOffersPauseWhileARunGoesOn) {
     }
 }
 
+TEST(RunCaptions, theQuickConsoleShowsTheRunAndLocksItsControlsWhileOneRuns) {
+    RunState run;
+    FurnaceStatus status;
+    QuickRunView idle = quickRunView(run, status, Language::English);
+    EXPECT_TRUE(idle.controlsEnabled);
+    EXPECT_EQ(idle.startCaption, "Start [&A]");
+
+    run.set(PressingRun);
+    run.zoneText = "Pressing 30 sec at T heating, 700°C";
+    run.quickTable = {0b11, 2};
+    const QuickRunView running = quickRunView(run, status, Language::Russian);
+    EXPECT_FALSE(running.controlsEnabled);
+    EXPECT_EQ(running.zoneLabel, run.zoneText);
+    EXPECT_EQ(running.table, run.quickTable);
+    EXPECT_EQ(running.startCaption, "Пауза [&A]");
+}
+
 } // namespace
 } // namespace krn
