@@ -333,5 +333,25 @@ TEST_F(RunScenarioTest, aRunThatEndsWhileTheCableIsOutEndsOnceWhenItComesBack) {
               zoneText(zoneRow(RunKind::Firing, 19)->text, rig.currentLayer, Language::Russian));
 }
 
+// The link comes back to another furnace: the run was on the first one, so it ends on the
+// console's side.
+TEST_F(RunScenarioTest, anotherFurnaceAnsweringAfterALostLinkEndsTheRunOnTheConsolesSide) {
+    start(shortFiring());
+    runUntilZone(6);
+    sim::SimulatorConfig config = simulatorOf(23);
+    config.identity.serialNumber = 999001;
+    test::SimulatedFurnace other(config);
+    rig.ports.serialPorts.emplace_back("COM2", &other);
+    rig.livingFurnaces.push_back(&other);
+
+    rig.ports.pull();
+    rig.runFor(seconds(60));
+
+    ASSERT_EQ(rig.furnace.status().serialNumber, 999001u);
+    EXPECT_FALSE(programRuns(run));
+    EXPECT_FALSE(run.controlsLocked);
+    EXPECT_EQ(linesOf(texts::runcontrol::kOtherFurnace), 1);
+}
+
 } // namespace
 } // namespace krn
