@@ -4,6 +4,7 @@
 #include "run/ZoneTable.h"
 #include "sim/SimControl.h"
 #include "support/FurnaceSimRig.h"
+#include "support/ShortLayers.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -15,22 +16,6 @@ namespace krn {
 namespace {
 
 using std::chrono::seconds;
-
-// A short firing whose every zone lasts long enough to be seen: one-minute holds, a firing hold
-// of 30 s, one minute of closing, cooling and opening.
-ProgParam shortFiring() {
-    ProgParam layer;
-    layer.values = {450, 1, 50, 1, 500, 1, 80, 1, 600, 1, 700, 100, 30, 650, 1, 1, 620, 1, 0, 0};
-    return layer;
-}
-
-// A short pressing: heat at 100 °C/min to 700 °C, hold 30 s, press 30 s, open in a minute.
-ProgParam shortPressing() {
-    ProgParam layer;
-    layer.flags = ProgParam::kPressingFlag;
-    layer.values = {500, 700, 100, 0, 30, 0, 30, 1};
-    return layer;
-}
 
 // The real furnace and the simulator in virtual time, the one-second cycle ticking beside the
 // poll cycle as the console's timer ticks it, and the operator pressing Start.
@@ -123,7 +108,7 @@ protected:
 };
 
 TEST_F(RunScenarioTest, aFiringIsFollowedZoneByZoneRecordedEverySecondAndSavedAtItsEnd) {
-    start(shortFiring());
+    start(test::shortFiring());
     ASSERT_TRUE(programRuns(run));
     EXPECT_TRUE(run.controlsLocked);
 
@@ -170,7 +155,7 @@ protected:
 TEST_F(PressingScenarioTest, aPressingRunGivesTheFlaskNoticeAndEndsOnce) {
     rig.dialogs.rule = test::BoxRule::Yes;
 
-    start(shortPressing());
+    start(test::shortPressing());
     ASSERT_TRUE(run.has(PressingRun));
     const int spent = secondsUntilTheRunEnds(3600);
 
@@ -187,7 +172,7 @@ TEST_F(PressingScenarioTest, aPressingRunGivesTheFlaskNoticeAndEndsOnce) {
 }
 
 TEST_F(RunScenarioTest, aPauseFreezesTheZoneClockAndTheCurve) {
-    start(shortFiring());
+    start(test::shortFiring());
     runUntilZone(6);
     rig.runFor(seconds(10));
     const std::uint16_t before = run.zoneSeconds;
@@ -211,7 +196,7 @@ TEST_F(RunScenarioTest, aCyclicFiringRunsItsCountWithOneFinish) {
     run.cyclicTicked = true;
     rig.console.cycleAnswer = "3";
 
-    start(shortFiring());
+    start(test::shortFiring());
     ASSERT_LT(secondsUntilTheRunEnds(3 * 3600), 3 * 3600);
 
     std::vector<std::string> counts;
@@ -234,7 +219,7 @@ TEST_F(RunScenarioTest, theFinishAsksNothingWhenTheUserSwitchedTheQuestionOff) {
         ADD_FAILURE() << box.text;
     };
 
-    start(shortFiring());
+    start(test::shortFiring());
     ASSERT_LT(secondsUntilTheRunEnds(3600), 3600);
     // The furnace shows the finish for a while; the console reacts once.
     rig.runFor(seconds(40));
@@ -248,7 +233,7 @@ TEST_F(RunScenarioTest, theFinishAsksNothingWhenTheUserSwitchedTheQuestionOff) {
 // answered Yes aborts; a system fault at full vacuum is only a notice.
 TEST_F(RunScenarioTest, aLowVacuumQuestionAnsweredYesAbortsTheRun) {
     rig.dialogs.rule = test::BoxRule::Yes;
-    start(shortFiring());
+    start(test::shortFiring());
     runUntilZone(6);
 
     trainer("low-vacuum on");
@@ -267,7 +252,7 @@ TEST_F(RunScenarioTest, aVacuumFaultAtFullVacuumIsANoticeAndTheRunGoesOn) {
         EXPECT_EQ(box.text, "Низкий вакуум!\nВключен режим \"MAX\"");
         EXPECT_EQ(box.buttons, DialogButtons::Ok);
     };
-    ProgParam layer = shortFiring();
+    ProgParam layer = test::shortFiring();
     layer.values[18] = 450; // vacuum from the pre-drying temperature on, into the cooling
     start(layer);
     runUntilZone(10);
@@ -285,7 +270,7 @@ TEST_F(RunScenarioTest, aVacuumFaultAtFullVacuumIsANoticeAndTheRunGoesOn) {
 
 TEST_F(RunScenarioTest, anErrorOfTheFurnaceEndsTheRun) {
     rig.dialogs.rule = test::BoxRule::Yes;
-    start(shortFiring());
+    start(test::shortFiring());
     runUntilZone(6);
 
     rig.simulator.raiseError(26);
@@ -297,7 +282,7 @@ TEST_F(RunScenarioTest, anErrorOfTheFurnaceEndsTheRun) {
 }
 
 TEST_F(RunScenarioTest, aCableOutMidRunIsPickedUpWithAContinuousCurve) {
-    start(shortFiring());
+    start(test::shortFiring());
     runUntilZone(9);
 
     rig.simulator.unplug(seconds(40));
@@ -315,7 +300,7 @@ TEST_F(RunScenarioTest, aCableOutMidRunIsPickedUpWithAContinuousCurve) {
 }
 
 TEST_F(RunScenarioTest, aRunThatEndsWhileTheCableIsOutEndsOnceWhenItComesBack) {
-    start(shortFiring());
+    start(test::shortFiring());
     runUntilZone(16);
 
     // Out until the furnace has finished and gone back to idle.
@@ -336,7 +321,7 @@ TEST_F(RunScenarioTest, aRunThatEndsWhileTheCableIsOutEndsOnceWhenItComesBack) {
 // The link comes back to another furnace: the run was on the first one, so it ends on the
 // console's side.
 TEST_F(RunScenarioTest, anotherFurnaceAnsweringAfterALostLinkEndsTheRunOnTheConsolesSide) {
-    start(shortFiring());
+    start(test::shortFiring());
     runUntilZone(6);
     sim::SimulatorConfig config = simulatorOf(23);
     config.identity.serialNumber = 999001;

@@ -1,4 +1,5 @@
 #include "core/texts/RunControlTexts.h"
+#include "support/ShortLayers.h"
 #include "support/SupervisionFixture.h"
 
 #include <gtest/gtest.h>
@@ -9,20 +10,6 @@ namespace krn {
 namespace {
 
 namespace tx = texts::runcontrol;
-
-// A sound firing layer: every rule of the whole-layer check kept.
-ProgParam firingLayer() {
-    ProgParam layer;
-    layer.values = {450, 1, 50, 1, 500, 1, 80, 1, 600, 1, 700, 100, 30, 650, 1, 1, 620, 1, 0, 0};
-    return layer;
-}
-
-ProgParam pressingLayer() {
-    ProgParam layer;
-    layer.flags = ProgParam::kPressingFlag;
-    layer.values = {500, 700, 100, 0, 30, 0, 30, 1};
-    return layer;
-}
 
 class RunStarterTest : public test::Supervised {
 protected:
@@ -37,7 +24,7 @@ protected:
 TEST_F(RunStarterTest, aFiringStartSendsTheLayerLocksAndLogsIt) {
     run.zoneDelta.fill(7);
     console.names = {"Zirkon", "Dentin 1"};
-    start(firingLayer());
+    start(test::shortFiring());
 
     EXPECT_TRUE(link.isPending(Request::FiringProgramAndStart));
     EXPECT_TRUE(run.has(FiringRun));
@@ -53,7 +40,7 @@ TEST_F(RunStarterTest, aFiringStartSendsTheLayerLocksAndLogsIt) {
                         "620 1 0 0 0");
 
     // A second Start while it runs does nothing.
-    start(firingLayer());
+    start(test::shortFiring());
     EXPECT_EQ(logTexts().size(), 2u);
 }
 
@@ -69,7 +56,7 @@ TEST_F(RunStarterTest, aPressingLayerStartsOnlyOnAFurnaceWithAPress) {
         dialogs.shown.clear();
         link.status().modelCode = c.model;
 
-        start(pressingLayer());
+        start(test::shortPressing());
 
         EXPECT_EQ(run.has(PressingRun), c.starts);
         EXPECT_EQ(link.isPending(Request::PressingProgramAndStart), c.starts);
@@ -86,7 +73,7 @@ TEST_F(RunStarterTest, aPressingLayerStartsOnlyOnAFurnaceWithAPress) {
 }
 
 TEST_F(RunStarterTest, aBrokenRuleAbortsSendsTheStopAndPointsAtTheField) {
-    ProgParam layer = firingLayer();
+    ProgParam layer = test::shortFiring();
     layer.values[4] = 400; // drying below pre-drying
     start(layer);
 
@@ -101,7 +88,7 @@ TEST_F(RunStarterTest, aBrokenRuleAbortsSendsTheStopAndPointsAtTheField) {
 
 TEST_F(RunStarterTest, anUnstoredFieldKeepsStartFromStarting) {
     console.leaveAllowed = false;
-    start(firingLayer());
+    start(test::shortFiring());
     EXPECT_FALSE(programRuns(run));
     EXPECT_FALSE(link.isPending(Request::FiringProgramAndStart));
 }
@@ -121,7 +108,7 @@ TEST_F(RunStarterTest, theCyclicBoxAsksForTheCountOnce) {
         run.cyclicTicked = true;
         console.cycleAnswer = c.typed;
 
-        start(firingLayer());
+        start(test::shortFiring());
 
         EXPECT_EQ(run.has(FiringRun), c.starts);
         if (!c.starts) {
@@ -157,7 +144,7 @@ TEST_F(RunStarterTest, aLongVacuumHoldWithTheEconomySettingGetsTheHint) {
         runControl.AbortProgramm();
         console.hints.clear();
         link.status().economySetting = c.economy;
-        ProgParam layer = c.pressing ? pressingLayer() : firingLayer();
+        ProgParam layer = c.pressing ? test::shortPressing() : test::shortFiring();
         if (c.pressing) {
             // Q3·60 + Q4 + Q5·60 + Q6.
             layer.values[3] = 0;
@@ -199,7 +186,7 @@ TEST_P(StaleReadTest, repliesToReadsSentBeforeTheStartAreOfTheRunBefore) {
     link.raise(GetParam().read);
     linkPump.requestRaised(); // sent; its reply has not come in yet
     ASSERT_TRUE(link.awaitingReply());
-    start(firingLayer());
+    start(test::shortFiring());
     settle();
 
     EXPECT_EQ(link.status().zone, 0);
@@ -220,7 +207,7 @@ TEST_F(RunStarterTest, stopAsksOnlyWhileSomethingRuns) {
     EXPECT_TRUE(dialogs.shown.empty());
     link.withdraw(Request::Stop);
 
-    start(firingLayer());
+    start(test::shortFiring());
     log.clear();
     dialogs.answers = {DialogAnswer::No, DialogAnswer::Yes};
 
@@ -237,7 +224,7 @@ TEST_F(RunStarterTest, stopAsksOnlyWhileSomethingRuns) {
     EXPECT_EQ(console.hints, std::vector<std::uint8_t>{tx::kHintProgramAborted});
 
     // The run ends while the question is open: a Yes finds nothing to abort.
-    start(firingLayer());
+    start(test::shortFiring());
     log.clear();
     link.withdraw(Request::Stop);
     dialogs.answers = {DialogAnswer::Yes};
