@@ -37,13 +37,17 @@ MessageLog::MessageLog(const Clock& clock, std::filesystem::path logsFolder)
     : m_clock(clock)
     , m_logsFolder(std::move(logsFolder)) {}
 
+MessageLog::MessageLog(const Clock& clock)
+    : m_clock(clock) {}
+
 const std::string& MessageLog::add(std::string_view text) {
     // One reading of the clock for both the line and the file, so a line stamped 23:59:59
     // never lands in the next day's file.
     const LocalDateTime now = m_clock.localNow();
     m_lines.push_front(timeOfDay(now) + std::string(text));
     const std::string& line = m_lines.front();
-    appendToFile(m_logsFolder / dayFileName(now), line);
+    if (!m_logsFolder.empty())
+        appendToFile(m_logsFolder / dayFileName(now), line);
     if (m_onLineAdded)
         m_onLineAdded(line);
     return line;
@@ -58,6 +62,8 @@ void MessageLog::setOnLineAdded(std::function<void(const std::string&)> observer
 }
 
 std::filesystem::path MessageLog::currentFile() const {
+    if (m_logsFolder.empty())
+        return {};
     return m_logsFolder / dayFileName(m_clock.localNow());
 }
 

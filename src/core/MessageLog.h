@@ -17,6 +17,8 @@ namespace krn {
 class MessageLog {
 public:
     MessageLog(const Clock& clock, std::filesystem::path logsFolder);
+    // A log kept in memory only: no line goes to a file.
+    explicit MessageLog(const Clock& clock);
 
     // Adds a line on top; returns the whole line as shown.
     const std::string& add(std::string_view text);
@@ -26,7 +28,7 @@ public:
     // Called after every new line (the memo view refreshes itself).
     void setOnLineAdded(std::function<void(const std::string&)> observer);
 
-    // The log file a line written now goes to.
+    // The log file a line written now goes to; empty for a log kept in memory only.
     std::filesystem::path currentFile() const;
 
 private:

@@ -17,6 +17,24 @@ struct DialogMessage {
     DialogAnswer defaultAnswer = DialogAnswer::Ok;
 };
 
+// The button of an operator who agrees: Yes, or Ok.
+constexpr DialogAnswer agreeingAnswer(DialogButtons buttons) {
+    return buttons == DialogButtons::YesNo ? DialogAnswer::Yes : DialogAnswer::Ok;
+}
+
+// The button of an operator who declines: No, or Cancel; Ok where it is the only one.
+constexpr DialogAnswer decliningAnswer(DialogButtons buttons) {
+    switch (buttons) {
+    case DialogButtons::YesNo:
+        return DialogAnswer::No;
+    case DialogButtons::OkCancel:
+        return DialogAnswer::Cancel;
+    case DialogButtons::Ok:
+        return DialogAnswer::Ok;
+    }
+    return DialogAnswer::Ok;
+}
+
 // Modal boxes raised by the logic: shown always on top over the active window; the call returns
 // the operator's answer. Timers keep running while a box is open.
 class OperatorDialogs {

@@ -81,6 +81,18 @@ TEST_F(MessageLogTest, missingLogsFolderKeepsTheMemoWorking) {
     EXPECT_FALSE(std::filesystem::exists(m_folder / "absent"));
 }
 
+TEST_F(MessageLogTest, aLogKeptInMemoryWritesNoFile) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(m_folder.path());
+    MessageLog memory(m_clock);
+    memory.add(" x");
+    std::filesystem::current_path(before);
+
+    EXPECT_EQ(memory.lines().front(), "23:59:58 x");
+    EXPECT_EQ(memory.currentFile(), std::filesystem::path());
+    EXPECT_TRUE(std::filesystem::is_empty(m_folder.path()));
+}
+
 TEST_F(MessageLogTest, clearEmptiesTheMemoButNotTheFile) {
     m_log.add(" one");
     m_log.clear();

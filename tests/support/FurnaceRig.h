@@ -2,6 +2,7 @@
 
 #include "core/MessageCatalogue.h"
 #include "core/MessageLog.h"
+#include "core/VirtualTime.h"
 #include "link/wire/LinkPump.h"
 #include "programs/ProgramLibrary.h"
 #include "run/Furnace.h"
@@ -32,7 +33,7 @@ using std::chrono::milliseconds;
 // the same clock, and what the open one sends is delivered as soon as it is sent. What stands
 // behind the ports is the test's choice: fake controllers or the simulator. The link's phases
 // go to `trace` and `phases`.
-class FurnaceRig {
+class FurnaceRig : private VirtualWorld {
 public:
     FurnaceRig() {
         ports.pump = &linkPump;
@@ -56,30 +57,20 @@ public:
         holdTimer.onTimeout = [this] {
             linkPump.holdEnded();
         };
+        for (VirtualTimer* timer :
+             {&pollTimer, &searchTimer, &hotplugTimer, &holdTimer, &secondTimer})
+            m_time.add(*timer);
     }
-    ~FurnaceRig() { furnace.setRequestNotifier(nullptr); }
+    ~FurnaceRig() override { furnace.setRequestNotifier(nullptr); }
     FurnaceRig(const FurnaceRig&) = delete;
     FurnaceRig& operator=(const FurnaceRig&) = delete;
 
     // Lets virtual time pass, firing the timers as they come due.
-    void runFor(milliseconds span) {
-        const auto end = clock.steadyNow() + span;
-        settle();
-        while (VirtualTimer* next = nextDue(end)) {
-            advanceTo(next->due());
-            next->fire();
-            settle();
-        }
-        advanceTo(end);
-        settle();
-    }
+    void runFor(milliseconds span) { m_time.runFor(span); }
     void ticks(int count) { runFor(PollCycle::kInterval * count); }
 
     // Delivers what the open controller has sent until it falls quiet.
-    void settle() {
-        while (ports.deliver()) {
-        }
-    }
+    void settle() { m_time.settle(); }
 
     FakeClock clock;
     TempFolder logsFolder;
@@ -127,21 +118,11 @@ public:
     LinkPump linkPump{furnace.link(), ports, holdTimer, log, catalogue, clock};
 
 private:
-    VirtualTimer* nextDue(std::chrono::steady_clock::time_point end) {
-        VirtualTimer* next = nullptr;
-        for (VirtualTimer* timer :
-             {&pollTimer, &searchTimer, &hotplugTimer, &holdTimer, &secondTimer})
-            if (timer->isActive() && timer->due() <= end && (!next || timer->due() < next->due()))
-                next = timer;
-        return next;
-    }
-    void advanceTo(std::chrono::steady_clock::time_point moment) {
-        if (moment <= clock.steadyNow())
-            return;
-        const auto step = std::chrono::duration_cast<milliseconds>(moment - clock.steadyNow());
-        clock.advance(step);
-        ports.elapse(livingFurnaces, step);
-    }
+    // VirtualWorld: the controllers age with the clock; the open one's bytes wait for delivery.
+    void elapse(milliseconds step) override { ports.elapse(livingFurnaces, step); }
+    bool deliver() override { return ports.deliver(); }
+
+    VirtualTime m_time{clock, *this};
 };
 
 } // namespace krn::test

@@ -45,9 +45,9 @@ private:
     DialogAnswer answer(const DialogMessage& message) {
         switch (rule) {
         case BoxRule::Yes:
-            return message.buttons == DialogButtons::YesNo ? DialogAnswer::Yes : DialogAnswer::Ok;
+            return agreeingAnswer(message.buttons);
         case BoxRule::No:
-            return negativeAnswer(message.buttons);
+            return decliningAnswer(message.buttons);
         case BoxRule::Script:
             return scripted(message);
         case BoxRule::Fail:
@@ -73,18 +73,6 @@ private:
         std::fprintf(stderr, "unexpected box: %s: %s\n", message.caption.c_str(),
                      message.text.c_str());
         std::abort();
-    }
-
-    static DialogAnswer negativeAnswer(DialogButtons buttons) {
-        switch (buttons) {
-        case DialogButtons::YesNo:
-            return DialogAnswer::No;
-        case DialogButtons::OkCancel:
-            return DialogAnswer::Cancel;
-        case DialogButtons::Ok:
-            return DialogAnswer::Ok;
-        }
-        return DialogAnswer::Ok;
     }
 };
 
