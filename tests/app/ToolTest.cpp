@@ -2,7 +2,7 @@
 
 #include "KrnVersion.h"
 #include "ToolRun.h"
-#include "app/tool/LibraryReport.h"
+#include "app/tool/JsonText.h"
 #include "app/tool/ToolCommand.h"
 #include "programs/ProgramTestSupport.h"
 

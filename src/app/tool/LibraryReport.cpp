@@ -1,5 +1,6 @@
 #include "app/tool/LibraryReport.h"
 
+#include "app/tool/JsonText.h"
 #include "programs/LayerCheck.h"
 #include "programs/ParamLimits.h"
 
@@ -8,16 +9,6 @@
 namespace krn::tool {
 
 namespace {
-
-template <typename Numbers> std::string jsonArray(const Numbers& numbers) {
-    std::string out = "[";
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        if (i != 0)
-            out += ", ";
-        out += std::to_string(numbers[i]);
-    }
-    return out + "]";
-}
 
 std::string layerJson(const ProgramFileContent::Layer& layer, int row) {
     const ProgParam& p = layer.params;
@@ -52,24 +43,6 @@ std::string layerText(const ProgramFileContent::Layer& layer, int row, const Fie
 }
 
 } // namespace
-
-std::string jsonString(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
 
 std::string libraryJson(const ProgramFileContent& content) {
     std::string out = "{\"masses\": [";

@@ -14,7 +14,4 @@ namespace krn::tool {
 std::string libraryJson(const ProgramFileContent& content);
 std::string libraryText(const ProgramFileContent& content, const FieldTexts& texts);
 
-// A JSON string literal of UTF-8 text.
-std::string jsonString(std::string_view text);
-
 } // namespace krn::tool

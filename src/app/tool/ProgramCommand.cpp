@@ -1,26 +1,17 @@
 #include "app/tool/ProgramCommand.h"
 
 #include "app/tool/Tool.h"
+#include "app/tool/WholeNumber.h"
 #include "link/programming/StepProgram.h"
 #include "programs/ProgramLibrary.h"
 
 #include <array>
-#include <charconv>
 #include <cstdio>
 #include <string_view>
 
 namespace krn::tool {
 
 namespace {
-
-// A whole decimal number in [0, max], or nothing.
-std::optional<int> number(std::string_view text, int max) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || value < 0 || value > max)
-        return std::nullopt;
-    return value;
-}
 
 // Reads one "--row N" or "--model CODE" pair into `command`; the error text when it cannot.
 std::string takeValue(std::string_view option, std::span<const std::string> args, std::size_t& i,
@@ -29,7 +20,7 @@ std::string takeValue(std::string_view option, std::span<const std::string> args
         return "program: " + std::string(option) + " needs a value";
     const std::string& text = args[++i];
     const bool row = option == "--row";
-    const std::optional<int> value = number(text, row ? 0xFFFF : 0xFF);
+    const std::optional<int> value = wholeNumber(text, row ? 0xFFFF : 0xFF);
     if (!value)
         return "program: " + std::string(option) + " takes " +
                (row ? "a row number" : "a model code from 0 to 255") + ", not " + text;

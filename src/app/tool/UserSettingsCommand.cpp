@@ -1,6 +1,6 @@
 #include "app/tool/UserSettingsCommand.h"
 
-#include "app/tool/LibraryReport.h"
+#include "app/tool/JsonText.h"
 #include "app/tool/Tool.h"
 #include "core/DataFolders.h"
 #include "core/IniFile.h"
