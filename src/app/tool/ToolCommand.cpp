@@ -102,6 +102,13 @@ ToolCommand parseProgram(Args args) {
     return *parsed.command;
 }
 
+ToolCommand parseRun(Args args) {
+    RunParse parsed = parseRunCommand(args);
+    if (!parsed.command)
+        return UsageError{parsed.error};
+    return std::move(*parsed.command);
+}
+
 ToolCommand parseUserSettings(Args args) {
     UserSettingsParse parsed = parseUserSettingsCommand(args);
     if (!parsed.command)
@@ -112,9 +119,10 @@ ToolCommand parseUserSettings(Args args) {
 } // namespace
 
 ToolCommand parseToolCommand(const std::vector<std::string>& args) {
-    static constexpr std::array<Subcommand, 3> kGroups{{
+    static constexpr std::array<Subcommand, 4> kGroups{{
         {"library", parseLibrary},
         {"program", parseProgram},
+        {"run", parseRun},
         {"user-settings", parseUserSettings},
     }};
     if (args.empty())
@@ -155,6 +163,20 @@ const char* usageText() {
            "  krn-tool program FILE --row N --model CODE [--json]\n"
            "                                       the step program the console sends for\n"
            "                                       layer row N to a furnace of model CODE\n"
+           "  krn-tool run FILE --row N [--model CODE] [--cycles TEXT] [--answer yes|no]\n"
+           "               [--at WHEN COMMAND]... [--language ru|en] [--limit SECONDS] [--json]\n"
+           "                                       run layer row N as the console runs it, on\n"
+           "                                       the simulated furnace of model CODE (23) in\n"
+           "                                       virtual time; Start is pressed 3 s after the\n"
+           "                                       furnace is identified. --cycles ticks the\n"
+           "                                       cyclic box and types TEXT; --answer answers\n"
+           "                                       every question (no), OK boxes are closed.\n"
+           "                                       --at runs a trainer COMMAND of the simulator\n"
+           "                                       (or \"console stop\", the Stop button) WHEN\n"
+           "                                       seconds after Start, or zZ[+S]: S seconds\n"
+           "                                       after zone Z was first shown. It ends when\n"
+           "                                       the last run ends, or SECONDS after Start\n"
+           "                                       (14400), and writes no file\n"
            "  krn-tool --help                      this text\n"
            "  krn-tool --version                   the version of this build\n"
            "\n"
@@ -168,9 +190,10 @@ const char* usageText() {
            "                                       saves them; what is left out stays\n"
            "\n"
            "Exit status: 0 success; 1 a layer fails its check, or the file holds no layer to\n"
-           "check, an edit step is refused, or WAV is not a PCM WAVE file (nothing is written\n"
-           "then); 2 wrong usage; 3 a file cannot be read or written, or is not a program or\n"
-           "telemetry file (it has no [Mass] section).\n";
+           "check, an edit step is refused, WAV is not a PCM WAVE file (nothing is written\n"
+           "then), or the last run of `run` did not finish; 2 wrong usage, and for `run` a FILE\n"
+           "or row N that cannot be run; 3 a file cannot be read or written, or is not a\n"
+           "program or telemetry file (it has no [Mass] section).\n";
 }
 
 } // namespace krn::tool

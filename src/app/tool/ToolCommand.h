@@ -2,6 +2,7 @@
 
 #include "app/tool/LibraryEdit.h"
 #include "app/tool/ProgramCommand.h"
+#include "app/tool/RunCommand.h"
 #include "app/tool/UserSettingsCommand.h"
 
 #include <filesystem>
@@ -30,8 +31,9 @@ struct LibraryConvert {
     std::filesystem::path out;
 };
 
-using ToolCommand = std::variant<ShowHelp, ShowVersion, UsageError, LibraryShow, LibraryCheck,
-                                 LibraryConvert, LibraryEdit, ProgramShow, UserSettingsCommand>;
+using ToolCommand =
+    std::variant<ShowHelp, ShowVersion, UsageError, LibraryShow, LibraryCheck, LibraryConvert,
+                 LibraryEdit, ProgramShow, RunCommand, UserSettingsCommand>;
 
 // The arguments after the program name.
 ToolCommand parseToolCommand(const std::vector<std::string>& args);

@@ -56,3 +56,11 @@ write('telemetry.tmt', tmt)
 
 # two_layers.krn cut off in the middle of the second structure.
 write('truncated.krn', two[:two.index('1=') + 30])
+
+# Short runs for previews: a firing whose every zone lasts a minute or less (a 30 s firing hold)
+# and a pressing of 30 s hold and 30 s press, in mass "Превью".
+SHORT_FIRING = [450, 1, 50, 1, 500, 1, 80, 1, 600, 1, 700, 100, 30, 650, 1, 1, 620, 1, 0, 0]
+SHORT_PRESSING = [500, 700, 100, 0, 30, 0, 30, 1]
+write('short_runs.krn', '[Mass]\r\nПревью=Короткий\x01Пресс\r\n[Parameter]\r\n'
+      '0=' + hexstruct(block(SHORT_FIRING, 0x00, 1)) + '\r\n'
+      '1=' + hexstruct(block(SHORT_PRESSING, 0x80, 2)) + '\r\n')
