@@ -1,6 +1,6 @@
 // One tick of the console's one-second cycle during a firing hold whose curve has reached its
 // limit of 65 500 samples: the sample replaces the last one, the zone's offset is worked out and
-// the graphs are asked to repaint. The buffer is neither copied nor grown by a tick.
+// the graphs are asked to repaint. The buffers are neither copied nor grown by a tick.
 #include "core/MessageCatalogue.h"
 #include "core/MessageLog.h"
 #include "link/wire/FurnaceLink.h"
@@ -39,14 +39,16 @@ void fullCurveTick(benchmark::State& state) {
     link.status().zone = 12;
     cycle.Timer1secTimer(); // the zone is shown once, before the measured ticks
     for (std::size_t i = run.samples.count(); i < TelemetrySamples::kLimit; ++i)
-        run.samples.append(12, 930);
+        run.samples.append(12, 930, 8);
     const std::uint16_t* buffer = run.samples.values().data();
+    const std::uint8_t* vacuum = run.samples.vacuum().data();
 
     for (auto _ : state) {
         cycle.Timer1secTimer();
         benchmark::DoNotOptimize(run.samples.values().back());
     }
-    if (run.samples.values().data() != buffer || run.samples.count() != TelemetrySamples::kLimit)
+    if (run.samples.values().data() != buffer || run.samples.vacuum().data() != vacuum ||
+        run.samples.count() != TelemetrySamples::kLimit)
         state.SkipWithError("a tick moved or grew the curve");
 }
 BENCHMARK(fullCurveTick);

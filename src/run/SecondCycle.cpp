@@ -14,7 +14,7 @@ void SecondCycle::Timer1secTimer() {
     const bool paused = status.paused != 0;
     countDown(paused);
     if (run.recording && !paused)
-        run.samples.append(status.zone, status.temperature);
+        run.samples.append(status.zone, status.temperature, status.vacuum);
 
     Calls calls;
     const RunKind kind = runKind(run);

@@ -16,12 +16,26 @@ std::uint16_t TelemetrySamples::sample(std::uint8_t zone, std::uint16_t temperat
                                       std::min(temperature, kHottest));
 }
 
-void TelemetrySamples::append(std::uint8_t zone, std::uint16_t temperature) {
+void TelemetrySamples::append(std::uint8_t zone, std::uint16_t temperature, std::uint8_t vacuum) {
+    // The whole run's room is taken at its first sample, so that no later second of the run
+    // moves the curve.
+    if (m_values.capacity() < kLimit) {
+        m_values.reserve(kLimit);
+        m_vacuum.reserve(kLimit);
+    }
     const std::uint16_t value = sample(zone, temperature);
-    if (m_values.size() < kLimit)
+    if (m_values.size() < kLimit) {
         m_values.push_back(value);
-    else
+        m_vacuum.push_back(vacuum);
+    } else {
         m_values.back() = value;
+        m_vacuum.back() = vacuum;
+    }
+}
+
+void TelemetrySamples::clear() {
+    m_values.clear();
+    m_vacuum.clear();
 }
 
 } // namespace krn

@@ -94,7 +94,7 @@ TEST_F(RunControlTest, everyStartBeginsWithFreshCountersAndALogLine) {
     run.set(EndSoundPending);
     run.shownZone = 7;
     for (int second = 0; second < 900; ++second)
-        run.samples.append(7, 850);
+        run.samples.append(7, 850, 12);
     run.alarmShown = true;
     run.flaskNoticeShown = true;
     link.status().zone = 7;

@@ -44,6 +44,7 @@ protected:
     void walk(std::uint8_t lastZone, int seconds) {
         for (std::uint8_t zone = 0; zone <= lastZone; ++zone) {
             link.status().temperature = static_cast<std::uint16_t>(400 + zone * 40);
+            link.status().vacuum = static_cast<std::uint8_t>(zone * 5);
             tickIn(zone, seconds);
         }
     }
@@ -138,6 +139,10 @@ TEST_F(SecondCycleTest, aWholeRunLogsEachShownZoneOnceRecordsAndSavesAtTheEnd) {
         EXPECT_EQ(std::count(zones.begin(), zones.end(), w.lastZone), 1);
         EXPECT_EQ(run.samples.values().back(),
                   TelemetrySamples::sample(w.lastZone, link.status().temperature));
+        // The polled vacuum of each recorded second lies beside its sample.
+        ASSERT_EQ(run.samples.vacuum().size(), zones.size());
+        for (std::size_t i = 0; i < zones.size(); ++i)
+            EXPECT_EQ(run.samples.vacuum()[i], zones[i] * 5) << "sample " << i;
         // Each offset after the first recorded zone: the seconds its zones were recorded, plus
         // the two a zone starts with less one, less the plan.
         for (auto zone = static_cast<std::uint8_t>(w.firstRecordedZone + 1); zone < w.lastZone;
