@@ -102,6 +102,13 @@ ToolCommand parseProgram(Args args) {
     return *parsed.command;
 }
 
+ToolCommand parseProfile(Args args) {
+    ProfileParse parsed = parseProfileCommand(args);
+    if (!parsed.command)
+        return UsageError{parsed.error};
+    return std::move(*parsed.command);
+}
+
 ToolCommand parseRun(Args args) {
     RunParse parsed = parseRunCommand(args);
     if (!parsed.command)
@@ -119,9 +126,10 @@ ToolCommand parseUserSettings(Args args) {
 } // namespace
 
 ToolCommand parseToolCommand(const std::vector<std::string>& args) {
-    static constexpr std::array<Subcommand, 4> kGroups{{
+    static constexpr std::array<Subcommand, 5> kGroups{{
         {"library", parseLibrary},
         {"program", parseProgram},
+        {"profile", parseProfile},
         {"run", parseRun},
         {"user-settings", parseUserSettings},
     }};
@@ -163,6 +171,16 @@ const char* usageText() {
            "  krn-tool program FILE --row N --model CODE [--json]\n"
            "                                       the step program the console sends for\n"
            "                                       layer row N to a furnace of model CODE\n"
+           "  krn-tool profile FILE --row N [--json] [--size WxH] [--console standard|quick]\n"
+           "                   [--telemetry] [--run ZONE,ZONETIME,TEMPERATURE]\n"
+           "                   [--zoom in:X,Y|out:X,Y]... [--pointer X,Y]\n"
+           "                                       the thermo-profile graph of layer row N as\n"
+           "                                       a console draws it (text 7x13 pixels a\n"
+           "                                       character; canvas 1000x400 unless --size):\n"
+           "                                       --telemetry shows the file's recorded run,\n"
+           "                                       --run a program of the layer's kind that\n"
+           "                                       runs, --zoom clicks in order from the full\n"
+           "                                       view, --pointer the read-out\n"
            "  krn-tool run FILE --row N [--model CODE] [--cycles TEXT] [--answer yes|no]\n"
            "               [--at WHEN COMMAND]... [--language ru|en] [--limit SECONDS] [--json]\n"
            "                                       run layer row N as the console runs it, on\n"

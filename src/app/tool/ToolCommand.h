@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/tool/LibraryEdit.h"
+#include "app/tool/ProfileCommand.h"
 #include "app/tool/ProgramCommand.h"
 #include "app/tool/RunCommand.h"
 #include "app/tool/UserSettingsCommand.h"
@@ -33,7 +34,7 @@ struct LibraryConvert {
 
 using ToolCommand =
     std::variant<ShowHelp, ShowVersion, UsageError, LibraryShow, LibraryCheck, LibraryConvert,
-                 LibraryEdit, ProgramShow, RunCommand, UserSettingsCommand>;
+                 LibraryEdit, ProgramShow, ProfileShow, RunCommand, UserSettingsCommand>;
 
 // The arguments after the program name.
 ToolCommand parseToolCommand(const std::vector<std::string>& args);
