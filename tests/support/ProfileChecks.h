@@ -50,7 +50,8 @@ inline std::optional<std::string> offCanvas(const ProfilePicture& picture) {
         } else if (const auto* label = std::get_if<Label>(&primitive)) {
             for (const Point p : label->shape.corners) {
                 if (far(p))
-                    return "a label far off";
+                    return "a label far off: " + label->text + " at " + std::to_string(p.x) + ", " +
+                           std::to_string(p.y);
             }
         }
     }

@@ -8,75 +8,72 @@ namespace krn {
 namespace {
 
 constexpr std::uint16_t kTemperatureBits = 0x7FF;
-constexpr double kFullVacuum = 100;
+constexpr int kFullVacuum = 100;
 constexpr int kPen = 1;
 
-// One pixel column's samples: its first, lowest, highest and last point, in the order met.
-class ColumnReducer {
-public:
-    explicit ColumnReducer(std::vector<PointF>& points)
-        : m_points(points) {}
+// A curve's samples as whole values, and where a value lies on the canvas: lower for a larger
+// value, so a column's lowest and highest points are its largest and smallest values, found
+// without mapping every sample.
+template <typename ValueOf, typename YOf> struct Curve {
+    ValueOf value;
+    YOf y;
+};
+template <typename ValueOf, typename YOf> Curve(ValueOf, YOf) -> Curve<ValueOf, YOf>;
 
-    void add(std::size_t index, PointF point) {
-        const double column = std::floor(point.x);
-        if (!m_open || column != m_column) {
-            flush();
-            m_open = true;
-            m_column = column;
-            m_first = m_low = m_high = m_last = point;
-            m_lowAt = m_highAt = index;
-            return;
-        }
-        if (point.y < m_low.y) {
-            m_low = point;
-            m_lowAt = index;
-        }
-        if (point.y > m_high.y) {
-            m_high = point;
-            m_highAt = index;
-        }
-        m_last = point;
-    }
-
-    void flush() {
-        if (!m_open)
-            return;
-        put(m_first);
-        put(m_lowAt < m_highAt ? m_low : m_high);
-        put(m_lowAt < m_highAt ? m_high : m_low);
-        put(m_last);
-        m_open = false;
-    }
-
-private:
-    void put(PointF point) {
-        if (m_points.empty() || m_points.back() != point)
-            m_points.push_back(point);
-    }
-
-    std::vector<PointF>& m_points;
-    bool m_open = false;
-    double m_column = 0;
-    PointF m_first, m_low, m_high, m_last;
-    std::size_t m_lowAt = 0;
-    std::size_t m_highAt = 0;
+// One pixel column's samples, by index: the first, the smallest, the largest and the last.
+struct Column {
+    double pixel = 0;
+    std::size_t first = 0;
+    std::size_t smallest = 0;
+    std::size_t largest = 0;
+    std::size_t last = 0;
 };
 
+template <typename C>
+void put(std::vector<PointF>& points, const C& curve, const PlotFrame& frame, std::size_t index) {
+    const PointF point{frame.x(static_cast<double>(index)), curve.y(curve.value(index))};
+    if (points.empty() || points.back() != point)
+        points.push_back(point);
+}
+
+template <typename C>
+void flush(std::vector<PointF>& points, const C& curve, const PlotFrame& frame,
+           const Column& column) {
+    put(points, curve, frame, column.first);
+    put(points, curve, frame, std::min(column.smallest, column.largest));
+    put(points, curve, frame, std::max(column.smallest, column.largest));
+    put(points, curve, frame, column.last);
+}
+
 // The samples whose x is on the canvas, with one more on either side, reduced and clipped.
-template <typename YOf>
-std::vector<Polyline> trace(std::size_t count, YOf yOf, const PlotFrame& frame, Colour colour) {
+template <typename C>
+std::vector<Polyline> trace(std::size_t count, const C& curve, const PlotFrame& frame,
+                            Colour colour) {
     if (count == 0 || frame.empty())
         return {};
     const double limit = static_cast<double>(count - 1);
     const double leftTime = frame.timeFrom - frame.leftMargin / frame.xScale;
     const double rightTime = frame.timeFrom + (frame.width - frame.leftMargin) / frame.xScale;
-    const double first = std::clamp(std::floor(leftTime) - 1, 0.0, limit);
-    const double last = std::clamp(std::ceil(rightTime) + 1, 0.0, limit);
+    const auto first = static_cast<std::size_t>(std::clamp(std::floor(leftTime) - 1, 0.0, limit));
+    const auto last = static_cast<std::size_t>(std::clamp(std::ceil(rightTime) + 1, 0.0, limit));
     std::vector<PointF> points;
-    ColumnReducer columns(points);
-    for (auto i = static_cast<std::size_t>(first); i <= static_cast<std::size_t>(last); ++i)
-        columns.add(i, {frame.x(static_cast<double>(i)), yOf(i)});
-    columns.flush();
+    points.reserve(4 * (static_cast<std::size_t>(frame.width) + 4));
+    Column column{std::floor(frame.x(static_cast<double>(first))), first, first, first, first};
+    for (std::size_t i = first + 1; i <= last; ++i) {
+        const double pixel = std::floor(frame.x(static_cast<double>(i)));
+        if (pixel != column.pixel) {
+            flush(points, curve, frame, column);
+            column = {pixel, i, i, i, i};
+            continue;
+        }
+        const auto value = curve.value(i);
+        if (value < curve.value(column.smallest))
+            column.smallest = i;
+        if (value > curve.value(column.largest))
+            column.largest = i;
+        column.last = i;
+    }
+    flush(points, curve, frame, column);
     std::vector<Polyline> lines;
     for (std::vector<PointF>& run : clipPolyline(points, frame.clip(kPen)))
         lines.push_back({std::move(run), colour, kPen});
@@ -87,9 +84,11 @@ std::vector<Polyline> trace(std::size_t count, YOf yOf, const PlotFrame& frame, 
 
 std::vector<Polyline> temperatureTrace(std::span<const std::uint16_t> samples,
                                        const PlotFrame& frame, Colour colour) {
-    return trace(
-        samples.size(), [&](std::size_t i) { return frame.y(samples[i] & kTemperatureBits); },
-        frame, colour);
+    const Curve curve{[samples](std::size_t i) { return samples[i] & kTemperatureBits; },
+                      [&frame](int temperature) {
+                          return frame.y(temperature);
+                      }};
+    return trace(samples.size(), curve, frame, colour);
 }
 
 double vacuumY(const PlotFrame& frame, double percent) {
@@ -98,10 +97,11 @@ double vacuumY(const PlotFrame& frame, double percent) {
 
 std::vector<Polyline> vacuumTrace(std::span<const std::uint8_t> vacuum, const PlotFrame& frame,
                                   Colour colour) {
-    return trace(
-        vacuum.size(),
-        [&](std::size_t i) { return vacuumY(frame, std::min<double>(vacuum[i], kFullVacuum)); },
-        frame, colour);
+    const Curve curve{[vacuum](std::size_t i) { return std::min<int>(vacuum[i], kFullVacuum); },
+                      [&frame](int percent) {
+                          return vacuumY(frame, percent);
+                      }};
+    return trace(vacuum.size(), curve, frame, colour);
 }
 
 } // namespace krn

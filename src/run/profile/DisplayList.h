@@ -51,13 +51,16 @@ struct Text {
 
 enum class LabelAxis : std::uint8_t { Temperature, Time, ReadoutTemperature, ReadoutTime };
 
-// A white label with a 1-pixel outline and its black text in the box at `shape.textAt`.
+// A filled label with a 1-pixel outline, and its text in the box of `textSize` at
+// `shape.textAt`.
 struct Label {
     LabelAxis axis = LabelAxis::Temperature;
     LabelShape shape;
     std::string text;
     TextSize textSize;
+    Colour fill;
     Colour outline;
+    Colour textColour;
 };
 
 using Primitive = std::variant<FillRect, Polyline, Polygon, Circle, Text, Label>;

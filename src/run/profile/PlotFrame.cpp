@@ -28,11 +28,11 @@ int leftMargin(MarginRule rule, const TextMetrics& metrics) {
 }
 
 std::int64_t PlotFrame::timeAt(int pixelX) const {
-    return truncated(timeFrom + (pixelX - leftMargin) / xScale);
+    return truncated(timeFrom + (static_cast<double>(pixelX) - leftMargin) / xScale);
 }
 
 std::int64_t PlotFrame::temperatureAt(int pixelY) const {
-    return truncated(tMin + (plotHeight - pixelY) / yScale);
+    return truncated(tMin + (plotHeight - static_cast<double>(pixelY)) / yScale);
 }
 
 PlotFrame plotFrame(CanvasSize canvas, int leftMargin, const GraphView& view) {

@@ -67,7 +67,7 @@ void Painter::line(std::vector<PointF> points, Colour colour, int width) {
 
 void Painter::label(LabelAxis axis, const LabelShape& shape, std::string text, TextSize size,
                     Colour outline) {
-    add(Label{axis, shape, std::move(text), size, outline});
+    add(Label{axis, shape, std::move(text), size, kLabelFill, outline, kBlack});
 }
 
 void Painter::triangle(Point tip, int towardsBase, Colour fill) {
@@ -162,17 +162,17 @@ void Painter::vacuumMarkers() {
 void Painter::readout(Point pointer, const Readout& values) {
     const auto x = static_cast<double>(pointer.x);
     const auto y = static_cast<double>(pointer.y);
+    const Point at = pixel(PointF{x, y});
     line(
         {{static_cast<double>(m_frame.leftMargin), y}, {static_cast<double>(m_frame.plotWidth), y}},
         kCrosshair, 1);
     line({{x, 0}, {x, static_cast<double>(m_frame.height)}}, kCrosshair, 1);
     const TextSize temperature = m_metrics.measure(values.temperatureText);
-    label(LabelAxis::ReadoutTemperature, temperatureBox(m_frame.leftMargin, pointer.y, temperature),
+    label(LabelAxis::ReadoutTemperature, temperatureBox(m_frame.leftMargin, at.y, temperature),
           values.temperatureText, temperature, kBlack);
     const TextSize time = m_metrics.measure(values.timeText);
-    label(LabelAxis::ReadoutTime,
-          timeTab(pointer.x, m_frame.plotHeight, time, temperature.height / 2), values.timeText,
-          time, kBlack);
+    label(LabelAxis::ReadoutTime, timeTab(at.x, m_frame.plotHeight, time, temperature.height / 2),
+          values.timeText, time, kBlack);
 }
 
 std::optional<PlacedMarker> placed(const std::optional<MarkerPlace>& place,

@@ -4,6 +4,7 @@
 #include "run/profile/GraphView.h"
 #include "run/profile/ProfileKind.h"
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -34,8 +35,10 @@ struct ProfileZone {
 
     double duration() const { return end - start; }
     // Its time and temperature at `fraction` of the way through it.
-    double timeAt(double fraction) const { return start + fraction * duration(); }
-    double temperatureAt(double fraction) const { return from + fraction * (to - from); }
+    double timeAt(double fraction) const { return std::lerp(start, end, fraction); }
+    double temperatureAt(double fraction) const {
+        return std::lerp(static_cast<double>(from), static_cast<double>(to), fraction);
+    }
 };
 
 // The zones of the layer's profile in the order the furnace runs them: 14 for firing (13 and 14
