@@ -7,7 +7,6 @@ namespace krn {
 
 namespace {
 
-constexpr std::uint16_t kTemperatureBits = 0x7FF;
 constexpr int kFullVacuum = 100;
 constexpr int kPen = 1;
 
@@ -84,7 +83,7 @@ std::vector<Polyline> trace(std::size_t count, const C& curve, const PlotFrame& 
 
 std::vector<Polyline> temperatureTrace(std::span<const std::uint16_t> samples,
                                        const PlotFrame& frame, Colour colour) {
-    const Curve curve{[samples](std::size_t i) { return samples[i] & kTemperatureBits; },
+    const Curve curve{[samples](std::size_t i) { return samples[i] & kSampleTemperatureBits; },
                       [&frame](int temperature) {
                           return frame.y(temperature);
                       }};

@@ -13,7 +13,10 @@ namespace krn {
 // fall in one pixel column are reduced to the first, lowest, highest and last of them, which
 // paints the same pixels, so a full curve costs the canvas's width and not its length.
 
-// The temperature: the low eleven bits of each sample.
+// A recorded sample's temperature in °C: its low eleven bits (the zone is above them).
+inline constexpr std::uint16_t kSampleTemperatureBits = 0x7FF;
+
+// The temperature of each sample.
 std::vector<Polyline> temperatureTrace(std::span<const std::uint16_t> samples,
                                        const PlotFrame& frame, Colour colour);
 

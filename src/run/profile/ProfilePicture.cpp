@@ -4,7 +4,7 @@
 #include "run/profile/StageColours.h"
 
 #include <algorithm>
-#include <cmath>
+#include <utility>
 
 namespace krn {
 
@@ -14,7 +14,6 @@ constexpr int kProfilePen = 3;
 constexpr int kNodeDiameter = 8;
 constexpr int kMarkerHalfBase = 6;
 constexpr int kMarkerHeight = 12;
-constexpr std::uint16_t kTemperatureBits = 0x7FF;
 // The vacuum scale's axis, right of the plot.
 constexpr int kVacuumAxisGap = 4;
 constexpr int kVacuumTextGap = 3;
@@ -185,7 +184,7 @@ std::optional<PlacedMarker> placed(const std::optional<MarkerPlace>& place,
 RecordedRange range(std::span<const std::uint16_t> samples) {
     RecordedRange range{samples.size(), std::nullopt, std::nullopt};
     for (const std::uint16_t sample : samples) {
-        const std::int32_t temperature = sample & kTemperatureBits;
+        const std::int32_t temperature = sample & kSampleTemperatureBits;
         range.min = std::min(range.min.value_or(temperature), temperature);
         range.max = std::max(range.max.value_or(temperature), temperature);
     }
