@@ -57,7 +57,7 @@ void RunStarter::startPressing(const ProgParam& layer) {
         return;
     }
     beginRun(Request::PressingProgramAndStart, PressingRun);
-    m_parts.log.add(startLine(text(tx::kPressingLine), layer, kPressingValues));
+    m_parts.log.add(startLine(text(texts::run::kPressing), layer, kPressingValues));
     const auto& q = layer.values;
     const unsigned vacuumSeconds = q[3] * 60U + q[4] + q[5] * 60U + q[6];
     if (m_parts.link.status().economySetting == kPumpEconomySetting &&
@@ -74,7 +74,7 @@ void RunStarter::startFiring(const ProgParam& layer) {
     if (run.cyclicTicked && !run.has(CyclicRun) && !askCycles())
         return;
     beginRun(Request::FiringProgramAndStart, FiringRun);
-    m_parts.log.add(startLine(text(tx::kFiringLine), layer, kFiringValues) +
+    m_parts.log.add(startLine(text(texts::run::kFiring), layer, kFiringValues) +
                     std::to_string(layer.flags));
     if (run.has(CyclicRun)) {
         m_parts.log.add(text(tx::kCycles) + std::to_string(run.cyclesLeft));

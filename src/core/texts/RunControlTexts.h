@@ -8,10 +8,9 @@ namespace krn::texts::runcontrol {
 
 inline constexpr TextPair kPressOnly{"Данная программа предназначена\nдля КРН типа ПРЕСС!",
                                      "It is for KRN type PRESS only!"};
-// A start line: time, mass "->" layer "->", the kind, then the values.
+// A start line: time, mass "->" layer "->", the kind (the zone texts' "Обжиг " and
+// "Прессование "), then the values.
 inline constexpr TextPair kNameSeparator{"->", "->"};
-inline constexpr TextPair kFiringLine{"Обжиг ", "Firing "};
-inline constexpr TextPair kPressingLine{"Прессование ", "Pressing "};
 inline constexpr TextPair kCycles{" циклов: ", " cycles: "};
 
 inline constexpr TextPair kAbortQuestion{"Прервать выполнение программы?", "Abort the program?"};
