@@ -1,6 +1,6 @@
 #include "console/StoredPassword.h"
 
-#include "platform/sodium/SodiumPasswordHasher.h"
+#include "platform/native/SodiumPasswordHasher.h"
 #include "support/fakes/FakeUserStore.h"
 
 #include <gtest/gtest.h>

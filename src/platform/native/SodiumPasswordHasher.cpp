@@ -1,4 +1,4 @@
-#include "platform/sodium/SodiumPasswordHasher.h"
+#include "platform/native/SodiumPasswordHasher.h"
 
 #include <sodium.h>
 
