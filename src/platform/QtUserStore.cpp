@@ -2,6 +2,8 @@
 
 #include "platform/AppDataRoot.h"
 
+#include <QSettings>
+
 namespace krn {
 
 namespace {
@@ -21,6 +23,8 @@ QtUserStore::QtUserStore()
 
 QtUserStore::QtUserStore(const std::filesystem::path& iniFile)
     : m_settings(std::make_unique<QSettings>(toQString(iniFile), QSettings::IniFormat)) {}
+
+QtUserStore::~QtUserStore() = default;
 
 std::optional<std::string> QtUserStore::read(const char* group, const std::string& key) const {
     const QVariant value = m_settings->value(keyOf(group, key));

@@ -2,9 +2,10 @@
 
 #include "console/UserStore.h"
 
-#include <QSettings>
 #include <filesystem>
 #include <memory>
+
+class QSettings;
 
 namespace krn {
 
@@ -15,6 +16,7 @@ class QtUserStore final : public UserStore {
 public:
     QtUserStore();
     explicit QtUserStore(const std::filesystem::path& iniFile);
+    ~QtUserStore() override;
 
     std::optional<std::string> password(const std::string& user) const override;
     bool writePassword(const std::string& user, const std::string& value) override;

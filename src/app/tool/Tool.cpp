@@ -106,6 +106,11 @@ int convert(const LibraryConvert& command, std::ostream& out, std::ostream& err)
 } // namespace
 
 int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    return runTool(args, out, err, UserServices{});
+}
+
+int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+            const UserServices& users) {
     const ToolCommand command = parseToolCommand(args);
     if (const auto* error = std::get_if<UsageError>(&command)) {
         err << "krn-tool: " << error->message << "\n\n" << usageText();
@@ -129,6 +134,8 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
     if (const auto* c = std::get_if<UserSettingsCommand>(&command))
         return runUserSettings(*c, out, err);
+    if (const auto* c = std::get_if<UsersCommand>(&command))
+        return runUsers(*c, users, out, err);
     if (const auto* c = std::get_if<ProgramShow>(&command)) {
         const auto content = load(c->file, err);
         return content ? showProgram(*c, *content, out, err) : kExitFile;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/tool/UsersCommand.h"
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -16,5 +18,8 @@ enum ExitStatus : int {
 // Runs krn-tool with the arguments after the program name; output goes to `out`, messages and
 // errors to `err`. Returns the exit status.
 int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// The same with the console's users within reach of the `users` command.
+int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+            const UserServices& users);
 
 } // namespace krn::tool

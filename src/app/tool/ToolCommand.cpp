@@ -123,15 +123,23 @@ ToolCommand parseUserSettings(Args args) {
     return *parsed.command;
 }
 
+ToolCommand parseUsers(Args args) {
+    UsersParse parsed = parseUsersCommand(args);
+    if (!parsed.command)
+        return UsageError{parsed.error};
+    return *parsed.command;
+}
+
 } // namespace
 
 ToolCommand parseToolCommand(const std::vector<std::string>& args) {
-    static constexpr std::array<Subcommand, 5> kGroups{{
+    static constexpr std::array<Subcommand, 6> kGroups{{
         {"library", parseLibrary},
         {"program", parseProgram},
         {"profile", parseProfile},
         {"run", parseRun},
         {"user-settings", parseUserSettings},
+        {"users", parseUsers},
     }};
     if (args.empty())
         return UsageError{"no command given"};
@@ -207,11 +215,21 @@ const char* usageText() {
            "                                       write them as the program settings window\n"
            "                                       saves them; what is left out stays\n"
            "\n"
+           "The console's users (folders in D/Users, passwords in the console's store or in\n"
+           "FILE); the password is the first line of standard input, 1 to 9 digits:\n"
+           "  krn-tool users list [--data-dir D] [--user-store FILE] [--json]\n"
+           "                                       names, last logins, password forms\n"
+           "  krn-tool users add NAME [...]        a new user with folder and password\n"
+           "  krn-tool users verify NAME [...]     check the password as a login does\n"
+           "  krn-tool users delete NAME [...]     check the password, then remove the user\n"
+           "                                       D defaults to the console's program folder\n"
+           "\n"
            "Exit status: 0 success; 1 a layer fails its check, or the file holds no layer to\n"
            "check, an edit step is refused, WAV is not a PCM WAVE file (nothing is written\n"
-           "then), or the last run of `run` did not finish; 2 wrong usage, and for `run` a FILE\n"
-           "or row N that cannot be run; 3 a file cannot be read or written, or is not a\n"
-           "program or telemetry file (it has no [Mass] section).\n";
+           "then), the last run of `run` did not finish, or a users command is refused;\n"
+           "2 wrong usage, and for `run` a FILE or row N that cannot be run; 3 a file cannot\n"
+           "be read or written, or is not a program or telemetry file (it has no [Mass]\n"
+           "section), or a user cannot be added or deleted in full.\n";
 }
 
 } // namespace krn::tool

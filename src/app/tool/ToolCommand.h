@@ -5,6 +5,7 @@
 #include "app/tool/ProgramCommand.h"
 #include "app/tool/RunCommand.h"
 #include "app/tool/UserSettingsCommand.h"
+#include "app/tool/UsersCommand.h"
 
 #include <filesystem>
 #include <string>
@@ -32,9 +33,9 @@ struct LibraryConvert {
     std::filesystem::path out;
 };
 
-using ToolCommand =
-    std::variant<ShowHelp, ShowVersion, UsageError, LibraryShow, LibraryCheck, LibraryConvert,
-                 LibraryEdit, ProgramShow, ProfileShow, RunCommand, UserSettingsCommand>;
+using ToolCommand = std::variant<ShowHelp, ShowVersion, UsageError, LibraryShow, LibraryCheck,
+                                 LibraryConvert, LibraryEdit, ProgramShow, ProfileShow, RunCommand,
+                                 UserSettingsCommand, UsersCommand>;
 
 // The arguments after the program name.
 ToolCommand parseToolCommand(const std::vector<std::string>& args);
