@@ -1,13 +1,10 @@
 #include "platform/native/UserFolderRemoval.h"
 
 #include "support/TempFolder.h"
+#include "support/Unremovable.h"
 
-#include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 namespace krn {
 namespace {
@@ -17,41 +14,6 @@ namespace fs = std::filesystem;
 void writeFile(const fs::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
 }
-
-// A file that cannot be removed while this lives: immutable where the process may set that
-// (as root), else in a folder it may not write to.
-class Unremovable {
-public:
-    explicit Unremovable(const fs::path& file)
-        : m_file(file) {
-        m_immutable = setImmutable(true);
-        if (!m_immutable)
-            fs::permissions(file.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
-    }
-    ~Unremovable() {
-        if (m_immutable)
-            setImmutable(false);
-        else
-            fs::permissions(m_file.parent_path(), fs::perms::owner_all);
-    }
-    Unremovable(const Unremovable&) = delete;
-    Unremovable& operator=(const Unremovable&) = delete;
-
-private:
-    bool setImmutable(bool on) const {
-        const int fd = ::open(m_file.c_str(), O_RDONLY);
-        int flags = 0;
-        bool done = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-        done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        if (fd >= 0)
-            ::close(fd);
-        return done;
-    }
-
-    fs::path m_file;
-    bool m_immutable = false;
-};
 
 class UserFolderRemovalTest : public ::testing::Test {
 protected:
@@ -111,7 +73,7 @@ TEST_F(UserFolderRemovalTest, whatCannotGoIsReportedAndTheRestGoes) {
     writeFile(anna / "locked" / "stays.txt", "kept");
     writeFile(anna / "free" / "goes.txt", "gone");
     {
-        const Unremovable lock(anna / "locked" / "stays.txt");
+        const test::Unremovable lock(anna / "locked" / "stays.txt");
         const UserFolderRemoval removal = removeUserFolder(users.path(), "Анна");
         EXPECT_EQ(removal.result, FolderRemoval::Incomplete);
         EXPECT_EQ(removal.leftOver, std::vector<std::string>{"Анна/locked/stays.txt"});

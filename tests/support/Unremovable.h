@@ -1,0 +1,48 @@
+#pragma once
+
+#include <fcntl.h>
+#include <filesystem>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace krn::test {
+
+// A file that cannot be removed while this lives: immutable where the process may set that
+// (as root), else in a folder it may not write to.
+class Unremovable {
+public:
+    explicit Unremovable(const std::filesystem::path& file)
+        : m_file(file) {
+        m_immutable = setImmutable(true);
+        if (!m_immutable)
+            std::filesystem::permissions(file.parent_path(),
+                                         std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::owner_exec);
+    }
+    ~Unremovable() {
+        if (m_immutable)
+            setImmutable(false);
+        else
+            std::filesystem::permissions(m_file.parent_path(), std::filesystem::perms::owner_all);
+    }
+    Unremovable(const Unremovable&) = delete;
+    Unremovable& operator=(const Unremovable&) = delete;
+
+private:
+    bool setImmutable(bool on) const {
+        const int fd = ::open(m_file.c_str(), O_RDONLY);
+        int flags = 0;
+        bool done = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        return done;
+    }
+
+    std::filesystem::path m_file;
+    bool m_immutable = false;
+};
+
+} // namespace krn::test
