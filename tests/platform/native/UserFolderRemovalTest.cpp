@@ -5,6 +5,8 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 
 namespace krn {
 namespace {
@@ -80,6 +82,25 @@ TEST_F(UserFolderRemovalTest, whatCannotGoIsReportedAndTheRestGoes) {
     }
     EXPECT_EQ(test::bytesOf(anna / "locked" / "stays.txt"), "kept");
     EXPECT_FALSE(fs::exists(anna / "free"));
+}
+
+TEST_F(UserFolderRemovalTest, anotherFileSystemMountedInsideIsLeftAlone) {
+    // Mounting needs a mount namespace of this test process's own, which only root may make.
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        GTEST_SKIP() << "no mount namespace of our own here";
+    const fs::path mountPoint = users / "Анна" / "mounted";
+    fs::create_directory(mountPoint);
+    ASSERT_EQ(::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, nullptr), 0);
+    writeFile(mountPoint / "elsewhere.txt", "another file system");
+    writeFile(users / "Анна" / "own.txt", "goes");
+
+    const UserFolderRemoval removal = removeUserFolder(users.path(), "Анна");
+    EXPECT_EQ(removal.result, FolderRemoval::Incomplete);
+    EXPECT_EQ(removal.leftOver, std::vector<std::string>{"Анна/mounted"});
+    EXPECT_EQ(test::bytesOf(mountPoint / "elsewhere.txt"), "another file system");
+    EXPECT_FALSE(fs::exists(users / "Анна" / "own.txt"));
+    ::umount(mountPoint.c_str());
 }
 
 } // namespace
