@@ -1,10 +1,13 @@
 #pragma once
 
-#include <fcntl.h>
 #include <filesystem>
+
+#ifdef __linux__
+#include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
+#endif
 
 namespace krn::test {
 
@@ -30,7 +33,8 @@ public:
     Unremovable& operator=(const Unremovable&) = delete;
 
 private:
-    bool setImmutable(bool on) const {
+    bool setImmutable([[maybe_unused]] bool on) const {
+#ifdef __linux__
         const int fd = ::open(m_file.c_str(), O_RDONLY);
         int flags = 0;
         bool done = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
@@ -39,6 +43,9 @@ private:
         if (fd >= 0)
             ::close(fd);
         return done;
+#else
+        return false;
+#endif
     }
 
     std::filesystem::path m_file;
