@@ -203,6 +203,8 @@ TEST_F(UsersToolTest, deleteThatLeavesSomethingKeepsThePassword) {
     std::ofstream(users() / "carol" / "stays.txt") << "x";
     {
         const test::Unremovable lock(users() / "carol" / "stays.txt");
+        if (!lock.holds())
+            GTEST_SKIP() << "nothing here can keep a file from being removed";
         const Outcome removal = run({"delete", "carol"}, "42\n");
         EXPECT_EQ(removal.status, kExitFile);
         EXPECT_EQ(removal.out, result("carol", "failed"));

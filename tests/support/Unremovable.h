@@ -29,6 +29,15 @@ public:
         else
             std::filesystem::permissions(m_file.parent_path(), std::filesystem::perms::owner_all);
     }
+    // False where nothing stops the removal: as root on a file system without the immutable
+    // flag, folder permissions do not hold. The test has nothing to show there.
+    bool holds() const {
+#ifdef __linux__
+        return m_immutable || ::geteuid() != 0;
+#else
+        return true;
+#endif
+    }
     Unremovable(const Unremovable&) = delete;
     Unremovable& operator=(const Unremovable&) = delete;
 

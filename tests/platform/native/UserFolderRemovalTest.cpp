@@ -76,6 +76,8 @@ TEST_F(UserFolderRemovalTest, whatCannotGoIsReportedAndTheRestGoes) {
     writeFile(anna / "free" / "goes.txt", "gone");
     {
         const test::Unremovable lock(anna / "locked" / "stays.txt");
+        if (!lock.holds())
+            GTEST_SKIP() << "nothing here can keep a file from being removed";
         const UserFolderRemoval removal = removeUserFolder(users.path(), "Анна");
         EXPECT_EQ(removal.result, FolderRemoval::Incomplete);
         EXPECT_EQ(removal.leftOver, std::vector<std::string>{"Анна/locked/stays.txt"});
@@ -91,7 +93,8 @@ TEST_F(UserFolderRemovalTest, anotherFileSystemMountedInsideIsLeftAlone) {
         GTEST_SKIP() << "no mount namespace of our own here";
     const fs::path mountPoint = users / "Анна" / "mounted";
     fs::create_directory(mountPoint);
-    ASSERT_EQ(::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, nullptr), 0);
+    if (::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, nullptr) != 0)
+        GTEST_SKIP() << "no tmpfs may be mounted here";
     writeFile(mountPoint / "elsewhere.txt", "another file system");
     writeFile(users / "Анна" / "own.txt", "goes");
 
