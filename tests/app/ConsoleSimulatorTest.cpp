@@ -243,7 +243,9 @@ TEST_F(ConsoleOnSimulator, theSendCommandProgramsTheControllerWithTheWholeLibrar
 // with the cable out for about twenty seconds in the middle: the run goes on and the day's log
 // file has each zone's line once, in the order of the zones.
 TEST_F(ConsoleOnSimulator, aFiringSurvivesAPulledCableAndLogsEachZoneOnce) {
-    startSimulated("23", {"--speed", "20"});
+    // The end step held for 60 of the furnace's seconds, three of the console's, so that the
+    // one-second cycle sees the last zone.
+    startSimulated("23", {"--speed", "20", "--end-hold", "60"});
     ASSERT_TRUE(waitFor([&] { return status().identified && status().modeReceived; }));
     ConsoleModel& model = console->model();
     ProgramFiles files(model.programs, model.programSettings, model.catalogue,
