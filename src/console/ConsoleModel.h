@@ -8,6 +8,7 @@
 #include "core/MessageLog.h"
 #include "programs/IniProgramSettings.h"
 #include "programs/ProgramModel.h"
+#include "run/profile/GraphView.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -60,6 +61,8 @@ struct ConsoleModel {
     std::uint32_t windowColour = 0xFFF7EA;
     // The quick console's pop-up hint asked for last.
     PopupHint popupHint;
+    // The graph's visible window, shared by both consoles.
+    GraphView graph;
 
     // The logged-in user's selection and program file; reads give defaults until a login.
     IniProgramSettings programSettings;

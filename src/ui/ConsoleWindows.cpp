@@ -21,10 +21,11 @@ ConsoleWindows::ConsoleWindows(ConsoleModel& model, FurnaceSession& furnace,
     , m_furnace(furnace)
     , m_reactions(reactions)
     , m_screens(model)
+    , m_graph(model, furnace.view())
     , m_welcome(std::make_unique<TFormWelcome>(model, m_screens, furnace.view(), dialogs))
     , m_quick(std::make_unique<TQForm>(model, m_screens, furnace.view(), dialogs))
     , m_console(std::make_unique<TForm1>(model, m_screens, furnace.actions(), furnace.view(),
-                                         dialogs, sound)) {
+                                         m_graph, dialogs, sound)) {
     m_screens.setShell(this);
     QObject::connect(&m_furnace, &FurnaceSession::secondTicked, m_console.get(),
                      [this] { showCaptions(); });
@@ -55,6 +56,12 @@ void ConsoleWindows::connectRunHooks() {
     };
     hooks.focusParameter = [this](std::uint8_t index) {
         m_console->focusParameter(index);
+    };
+    hooks.totalScale = [this] {
+        m_graph.showFullView();
+    };
+    hooks.repaintGraphs = [this] {
+        m_console->repaintGraph();
     };
 }
 

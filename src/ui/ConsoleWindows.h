@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/ConsoleGraph.h"
 #include "console/ConsoleModel.h"
 #include "console/ConsoleScreens.h"
 #include "core/OperatorDialogs.h"
@@ -63,6 +64,8 @@ private:
     FurnaceSession& m_furnace;
     ConsoleReactions& m_reactions;
     ConsoleScreens m_screens;
+    // The graph both consoles draw.
+    ConsoleGraph m_graph;
     std::unique_ptr<TFormWelcome> m_welcome;
     std::unique_ptr<TQForm> m_quick;
     std::unique_ptr<TForm1> m_console;

@@ -6,6 +6,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 namespace krn {
@@ -14,9 +15,9 @@ MessagePanel::MessagePanel(const MessageCatalogue& catalogue, MessageLog& log, Q
     : QWidget(parent)
     , m_catalogue(catalogue) {
     setObjectName("MessagePanel");
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
+    m_column = new QVBoxLayout(this);
+    m_column->setContentsMargins(0, 0, 0, 0);
+    m_column->setSpacing(4);
     m_lblMessages = new QLabel(this);
     m_lblMessages->setObjectName("lblMessages");
     m_lblMessages->setProperty("role", "panelTitle");
@@ -25,8 +26,8 @@ MessagePanel::MessagePanel(const MessageCatalogue& catalogue, MessageLog& log, Q
     m_titleRow->setSpacing(14);
     m_titleRow->addWidget(m_lblMessages);
     m_titleRow->addStretch(1);
-    column->addLayout(m_titleRow);
-    column->addWidget(m_memo, 1);
+    m_column->addLayout(m_titleRow);
+    m_column->addWidget(m_memo, 1);
 }
 
 void MessagePanel::relabel() {
@@ -35,6 +36,17 @@ void MessagePanel::relabel() {
 
 void MessagePanel::addToTitleRow(QWidget* widget) {
     m_titleRow->addWidget(widget);
+}
+
+void MessagePanel::addBesideMemo(QWidget* widget, int memoShare) {
+    auto* row = new QSplitter(Qt::Horizontal, this);
+    row->setObjectName("MessageRow");
+    row->setChildrenCollapsible(false);
+    m_column->replaceWidget(m_memo, row);
+    row->addWidget(m_memo);
+    row->addWidget(widget);
+    row->setStretchFactor(0, memoShare);
+    row->setStretchFactor(1, 100 - memoShare);
 }
 
 } // namespace krn

@@ -7,6 +7,7 @@
 
 class QHBoxLayout;
 class QLabel;
+class QVBoxLayout;
 
 namespace krn {
 
@@ -22,11 +23,15 @@ public:
     void relabel();
     // Puts `widget` at the right end of the title row.
     void addToTitleRow(QWidget* widget);
+    // Puts `widget` right of the memo, which keeps `memoShare` per cent of the width; the
+    // operator may move the division.
+    void addBesideMemo(QWidget* widget, int memoShare);
     MessageMemo& memo() const { return *m_memo; }
 
 private:
     const MessageCatalogue& m_catalogue;
     QLabel* m_lblMessages = nullptr;
+    QVBoxLayout* m_column = nullptr;
     QHBoxLayout* m_titleRow = nullptr;
     MessageMemo* m_memo = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "ui/TForm1.h"
 
 #include "console/ConsoleCommands.h"
+#include "console/ConsoleGraph.h"
 #include "console/ConsoleScreens.h"
 #include "console/ConsoleStartup.h"
 #include "console/FurnaceViews.h"
@@ -21,6 +22,7 @@
 #include "ui/StatusLine.h"
 #include "ui/TAddMass.h"
 #include "ui/TFormTuneProg.h"
+#include "ui/graph/ProfileGraph.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -39,18 +41,22 @@ namespace t = texts::form1;
 
 namespace {
 
-// The title row and three lines of the memo stay in sight on the smallest screens.
-constexpr int kMessagesMinimumHeight = 130;
-constexpr int kLibraryShare = 60; // per cent of the room above and below the splitter
+// The title row and a graph that still reads (three lines of the memo) stay in sight on the
+// smallest screens.
+constexpr int kMessagesMinimumHeight = 170;
+constexpr int kLibraryShare = 54; // per cent of the room above and below the splitter
+constexpr int kMemoShare = 40;    // per cent of the lower row beside the graph
 
 } // namespace
 
 TForm1::TForm1(ConsoleModel& model, ConsoleScreens& screens, FurnaceActions& furnace,
-               FurnaceView& view, OperatorDialogs& dialogs, SoundPlayer& sound, QWidget* parent)
+               FurnaceView& view, ConsoleGraph& graph, OperatorDialogs& dialogs, SoundPlayer& sound,
+               QWidget* parent)
     : QMainWindow(parent)
     , m_model(model)
     , m_screens(screens)
     , m_furnace(furnace)
+    , m_graphModel(graph)
     , m_view(view)
     , m_dialogs(dialogs)
     , m_sound(sound) {
@@ -60,7 +66,7 @@ TForm1::TForm1(ConsoleModel& model, ConsoleScreens& screens, FurnaceActions& fur
     buildMenus();
     buildSpeedButtons();
     m_statusLine = new StatusLine(this);
-    buildCentral();
+    buildCentral(graph);
     connectFileCommands();
     connectEditCommands();
     connectRunCommands();
@@ -78,7 +84,7 @@ TForm1::TForm1(ConsoleModel& model, ConsoleScreens& screens, FurnaceActions& fur
     ReLanguageForm1();
 }
 
-void TForm1::buildCentral() {
+void TForm1::buildCentral(ConsoleGraph& graph) {
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(6, 6, 6, 4);
@@ -99,16 +105,17 @@ void TForm1::buildCentral() {
     m_messages->setMinimumHeight(kMessagesMinimumHeight);
     m_furnaceControls = buildFurnaceControls(m_messages);
     m_messages->addToTitleRow(m_furnaceControls);
-    m_graph = new GraphPanel(central);
-    m_graph->setObjectName("GraphPanel");
+    m_graph = new GraphPanel(
+        m_model.catalogue, graph, [this] { BeepOnClick(); }, m_messages);
+    m_messages->addBesideMemo(m_graph, kMemoShare);
+    connect(m_graph, &GraphPanel::windowChanged, this, &TForm1::repaintGraph);
+    connect(m_library, &ProgramLibraryPanel::currentLayerChanged, this, &TForm1::showLayerOnGraph);
 
     m_splitter = new QSplitter(Qt::Vertical, central);
     m_splitter->setObjectName("ConsoleSplitter");
     m_splitter->setChildrenCollapsible(false);
     m_splitter->addWidget(m_library);
     m_splitter->addWidget(m_messages);
-    m_splitter->addWidget(m_graph);
-    m_graph->hide();
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
     m_splitter->installEventFilter(this);
@@ -146,6 +153,7 @@ void TForm1::ReLanguageForm1() {
     m_library->relabel();
     m_messages->relabel();
     m_furnaceControls->relabel();
+    m_graph->relabel();
 }
 
 void TForm1::tickLanguage(Language language) {
@@ -252,7 +260,22 @@ void TForm1::refreshFurnaceViews() {
     QCheckBox* cycleBox = m_library->parameterPages().cycleBox();
     const QSignalBlocker quiet(cycleBox);
     cycleBox->setChecked(run.cyclicTicked);
+    m_graph->refresh();
     applyBackground();
+}
+
+// Another layer, or new values of the shown one, are seen whole; choosing a mass leaves no zoom
+// button down.
+void TForm1::showLayerOnGraph() {
+    if (!m_model.programs.layerSelected())
+        m_graph->releaseZoom();
+    m_graphModel.showFullView();
+    m_graph->refresh();
+    repaintGraph();
+}
+
+void TForm1::repaintGraph() {
+    m_graph->canvas().update();
 }
 
 std::optional<std::string> TForm1::askCycleCount() {
@@ -297,10 +320,9 @@ void TForm1::applyBackground() {
     paintBackground(*this, colour);
 }
 
-// The parameter pages keep their natural height where there is room (they scroll where there
-// is not), the lists grow with a tall screen, and the message memo takes what is left. The pages'
-// height depends on their width, known once the splitter is laid out, so the division follows each
-// resize.
+// The library takes a fixed share of the height, the messages and the graph the rest; the
+// parameter pages scroll where they do not fit. The division follows each resize until the
+// operator moves it.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_splitter && event->type() == QEvent::Resize && !m_splitterMoved)
         QTimer::singleShot(0, this, &TForm1::fitSplitter);
@@ -309,12 +331,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::fitSplitter() {
     const int room = m_splitter->height() - m_splitter->handleWidth();
-    // On a tall screen the lists grow too: the library takes at least most of the room.
-    const int wanted = std::max(m_library->sizeHint().height(), room * kLibraryShare / 100);
-    const int library = std::max(m_library->minimumSizeHint().height(),
-                                 std::min(wanted, room - kMessagesMinimumHeight));
+    const int library =
+        std::max(m_library->minimumSizeHint().height(),
+                 std::min(room * kLibraryShare / 100, room - kMessagesMinimumHeight));
     const QList<int> sizes{library, room - library};
-    if (m_splitter->sizes().mid(0, 2) != sizes)
+    if (m_splitter->sizes() != sizes)
         m_splitter->setSizes(sizes);
 }
 

@@ -18,6 +18,7 @@ class QToolButton;
 
 namespace krn {
 
+class ConsoleGraph;
 class ConsoleScreens;
 class FurnaceActions;
 class FurnaceControls;
@@ -30,14 +31,15 @@ class TAddMass;
 class TFormTuneProg;
 
 // The standard console: menu, speed buttons and status line around its panels: the program
-// library with the parameter pages above, the messages with the furnace controls below, and
-// the place of the graph. It keeps its menus' handlers; the panels keep theirs.
+// library with the parameter pages above, the messages with the furnace controls below and the
+// graph beside them. It keeps its menus' handlers; the panels keep theirs.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     // Throws FolderCreationError when the log folder cannot be created.
     TForm1(ConsoleModel& model, ConsoleScreens& screens, FurnaceActions& furnace, FurnaceView& view,
-           OperatorDialogs& dialogs, SoundPlayer& sound, QWidget* parent = nullptr);
+           ConsoleGraph& graph, OperatorDialogs& dialogs, SoundPlayer& sound,
+           QWidget* parent = nullptr);
 
     void ReLanguageForm1();
     // Ticks the language item of `language`.
@@ -69,6 +71,9 @@ public:
     // and a running program keeps its controls locked.
     void refreshFurnaceViews();
 
+    // The graph shows the shared window as it is now.
+    void repaintGraph();
+
     // The cyclic box's number of runs, typed in the entry dialog; nothing on Cancel.
     std::optional<std::string> askCycleCount();
     // The field of a parameter of the selected layer's kind takes the focus.
@@ -79,6 +84,7 @@ public:
     StatusLine& statusLine() const { return *m_statusLine; }
     ProgramLibraryPanel& programLibrary() const { return *m_library; }
     FurnaceControls& furnaceControls() const { return *m_furnaceControls; }
+    GraphPanel& graph() const { return *m_graph; }
 
 signals:
     // Yes to night mode: the furnace closes the chamber and goes to night mode.
@@ -103,7 +109,8 @@ private:
     void connectEditCommands();
     void connectRunCommands();
     void buildRunLock();
-    void buildCentral();
+    void buildCentral(ConsoleGraph& graph);
+    void showLayerOnGraph();
     FurnaceControls* buildFurnaceControls(QWidget* parent);
     void relabelMenus();
     void relabelSpeedButtons();
@@ -120,6 +127,7 @@ private:
     ConsoleModel& m_model;
     ConsoleScreens& m_screens;
     FurnaceActions& m_furnace;
+    ConsoleGraph& m_graphModel;
     FurnaceView& m_view;
     OperatorDialogs& m_dialogs;
     SoundPlayer& m_sound;

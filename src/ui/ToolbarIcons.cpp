@@ -174,6 +174,26 @@ void questionMark(QPainter& p) {
     p.drawText(QRectF(2, 2, 20, 20), Qt::AlignCenter, QStringLiteral("?"));
 }
 
+// A magnifying glass, with a plus for zooming in or a minus for zooming out.
+void magnifier(QPainter& p, bool in) {
+    p.drawEllipse(QPointF(10, 10), 6.5, 6.5);
+    p.drawLine(QPointF(14.8, 14.8), QPointF(20.5, 20.5));
+    p.drawLine(QPointF(7, 10), QPointF(13, 10));
+    if (in)
+        p.drawLine(QPointF(10, 7), QPointF(10, 13));
+}
+
+// Four corners pointing outwards: the whole picture.
+void corners(QPainter& p) {
+    for (const QPointF& corner : {QPointF(4, 4), QPointF(20, 4), QPointF(20, 20), QPointF(4, 20)}) {
+        const double dx = corner.x() < 12 ? 5 : -5;
+        const double dy = corner.y() < 12 ? 5 : -5;
+        p.drawLine(corner, corner + QPointF(dx, 0));
+        p.drawLine(corner, corner + QPointF(0, dy));
+        p.drawLine(corner, corner + QPointF(dx, dy));
+    }
+}
+
 void draw(QPainter& p, ConsoleIcon kind) {
     switch (kind) {
     case ConsoleIcon::OpenFile:
@@ -209,6 +229,12 @@ void draw(QPainter& p, ConsoleIcon kind) {
         return lettering(p, QStringLiteral("123"));
     case ConsoleIcon::Help:
         return questionMark(p);
+    case ConsoleIcon::ZoomIn:
+        return magnifier(p, true);
+    case ConsoleIcon::ZoomOut:
+        return magnifier(p, false);
+    case ConsoleIcon::FullView:
+        return corners(p);
     }
 }
 

@@ -22,6 +22,9 @@ enum class ConsoleIcon {
     LettersInput,
     DigitsInput,
     Help,
+    ZoomIn,
+    ZoomOut,
+    FullView,
 };
 
 QIcon consoleIcon(ConsoleIcon kind);
