@@ -10,6 +10,7 @@
 #include "platform/StopSignals.h"
 #include "ui/ConsoleStyle.h"
 #include "ui/QtText.h"
+#include "ui/ScreenshotGraph.h"
 #include "ui/ScreenshotLibrary.h"
 #include "ui/ScreenshotRunner.h"
 
@@ -33,6 +34,7 @@ struct Options {
     std::optional<int> screenshotRun;
     std::optional<QString> screenshotCycles;
     QString screenshotTrainer;
+    QString screenshotGraph;
 };
 
 Options parseOptions(const QCoreApplication& app) {
@@ -70,11 +72,17 @@ Options parseOptions(const QCoreApplication& app) {
     QCommandLineOption screenshotTrainer(
         "screenshot-trainer", "A trainer command for the simulator as Start is pressed.", "LINE");
     screenshotTrainer.setFlags(QCommandLineOption::HiddenFromHelp);
+    QCommandLineOption screenshotGraph(
+        "screenshot-graph",
+        "Steps on the graph before the picture: telemetry;zoom-in:X,Y;zoom-out:X,Y;pointer:X,Y "
+        "(X, Y in per cent).",
+        "STEPS");
+    screenshotGraph.setFlags(QCommandLineOption::HiddenFromHelp);
     const QCommandLineOption simulatorArgument(
         "simulator-arg", "One more argument for the simulator (repeatable), e.g. --speed.", "ARG");
     parser.addOptions({dataDir, port, simulate, trace, screenshot, screenshotWindow, screenshotOpen,
                        screenshotSelect, screenshotRun, screenshotCycles, screenshotTrainer,
-                       simulatorArgument});
+                       screenshotGraph, simulatorArgument});
     parser.process(app);
     Options options;
     if (parser.isSet(dataDir))
@@ -93,6 +101,7 @@ Options parseOptions(const QCoreApplication& app) {
     if (parser.isSet(screenshotCycles))
         options.screenshotCycles = parser.value(screenshotCycles);
     options.screenshotTrainer = parser.value(screenshotTrainer);
+    options.screenshotGraph = parser.value(screenshotGraph);
     options.console.simulatorArguments = parser.values(simulatorArgument);
     return options;
 }
@@ -171,9 +180,12 @@ int main(int argc, char* argv[]) {
         if (!options.screenshotFile.isEmpty()) {
             krn::prepareScreenshotLibrary(console.windows().console(), options.screenshotOpen,
                                           options.screenshotSelect);
-            krn::scheduleScreenshot(console.model(), console.windows(), options.screenshotWindow,
-                                    options.screenshotFile, furnaceShown(console),
-                                    screenshotRun(console, options));
+            krn::scheduleScreenshot(
+                console.model(), console.windows(), options.screenshotWindow,
+                options.screenshotFile, furnaceShown(console), screenshotRun(console, options),
+                [&console, steps = options.screenshotGraph] {
+                    krn::applyScreenshotGraph(console.windows().console(), console.model(), steps);
+                });
         }
         const int result = QApplication::exec();
         console.shutdown();

@@ -26,6 +26,7 @@ namespace {
 
 // Time for the window system to map, lay out and paint a window.
 constexpr int kSettleMs = 900;
+constexpr int kRepaintMs = 300;
 // How often and how long the console is watched for being ready.
 constexpr int kReadyCheckMs = 100;
 constexpr int kReadyWaitMs = 30000;
@@ -49,6 +50,16 @@ void saveAndQuit(const QString& file) {
     if (!saved)
         std::fprintf(stderr, "screenshot: cannot write %s\n", qPrintable(file));
     QApplication::exit(saved ? 0 : 1);
+}
+
+// The last steps go first and the windows repaint before the picture.
+void pictureAfter(const std::function<void()>& beforePicture, const QString& file) {
+    if (!beforePicture) {
+        saveAndQuit(file);
+        return;
+    }
+    beforePicture();
+    QTimer::singleShot(kRepaintMs, qApp, [file] { saveAndQuit(file); });
 }
 
 // Calls `then` as soon as `ready` holds, checking every tenth of a second, or when the wait runs
@@ -91,14 +102,14 @@ void startRun(TForm1& console, const ScreenshotRun& run) {
 
 void scheduleScreenshot(ConsoleModel& model, ConsoleWindows& windows, const QString& windowName,
                         const QString& file, std::function<bool()> ready,
-                        std::optional<ScreenshotRun> run) {
+                        std::optional<ScreenshotRun> run, std::function<void()> beforePicture) {
     if (run) {
         TForm1& console = windows.console();
-        whenReady(std::move(ready), 0, [&console, run = *run, file] {
-            QTimer::singleShot(kSettleMs, qApp, [&console, run, file] {
+        whenReady(std::move(ready), 0, [&console, run = *run, file, beforePicture] {
+            QTimer::singleShot(kSettleMs, qApp, [&console, run, file, beforePicture] {
                 console.mmStandardModeClick();
                 QTimer::singleShot(kSettleMs + run.seconds * 1000, qApp,
-                                   [file] { saveAndQuit(file); });
+                                   [file, beforePicture] { pictureAfter(beforePicture, file); });
                 QTimer::singleShot(kSettleMs, qApp, [&console, run] { startRun(console, run); });
             });
         });
@@ -107,12 +118,13 @@ void scheduleScreenshot(ConsoleModel& model, ConsoleWindows& windows, const QStr
     if (windowName == "TFormTuneProg")
         model.logIn(kScreenshotUser);
     TForm1& console = windows.console();
-    whenReady(std::move(ready), 0, [&console, windowName, file] {
-        QTimer::singleShot(kSettleMs, qApp, [&console, windowName, file] {
+    whenReady(std::move(ready), 0, [&console, windowName, file, beforePicture] {
+        QTimer::singleShot(kSettleMs, qApp, [&console, windowName, file, beforePicture] {
             if (windowName != "TFormWelcome")
                 console.mmStandardModeClick();
             // The dialogs run their own modal loops, so the picture is taken from inside them.
-            QTimer::singleShot(kSettleMs, qApp, [file] { saveAndQuit(file); });
+            QTimer::singleShot(kSettleMs, qApp,
+                               [file, beforePicture] { pictureAfter(beforePicture, file); });
             // The entry dialog adds a layer to the chosen mass, or pairs without one.
             if (windowName == "TAddMass" &&
                 console.programLibrary().programPanel().masses()->currentRow() >= 0)
