@@ -5,6 +5,7 @@
 #include "platform/AutoUpdate.h"
 #include "platform/ChimeSound.h"
 #include "platform/WatchServices.h"
+#include "run/telemetry/TelemetrySaver.h"
 #include "ui/TFormWelcome.h"
 #include "ui/TfSelPort.h"
 
@@ -59,6 +60,9 @@ ConsoleComposition::ConsoleComposition(const Clock& clock,
     m_furnace.furnace().setTrace(m_trace.get());
     m_reactions.hooks().pollTicks = [this] {
         return m_furnace.furnace().poll().completedTicks();
+    };
+    m_reactions.hooks().saveTelemetry = [this](const RunSnapshot& run) {
+        saveTelemetry(run);
     };
     QObject::connect(&m_simulator, &SimulatorProcess::ended, &m_furnace,
                      [this] { m_model.log.add(SimulatorProcess::endedText(m_model.catalogue)); });
@@ -124,6 +128,17 @@ void ConsoleComposition::addSearchPort(const std::string& port) {
     m_extraPorts.push_back(port);
     m_furnace.addSearchPort(port);
     m_portLister.setExtraPorts(m_extraPorts);
+}
+
+void ConsoleComposition::saveTelemetry(const RunSnapshot& run) {
+    const FurnaceStatus& status = m_furnace.furnace().status();
+    TelemetrySaver({.folder = m_model.paths.telemetry,
+                    .clock = m_model.clock,
+                    .dialogs = m_dialogs,
+                    .log = m_model.log,
+                    .catalogue = m_model.catalogue})
+        .SaveTelemetry(run, {status.modelCode, status.serialNumber,
+                             m_model.login ? m_model.login->name : std::string()});
 }
 
 void ConsoleComposition::shutdown() {

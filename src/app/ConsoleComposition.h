@@ -74,6 +74,8 @@ private:
     void startMaintenance();
     void startSimulator();
     void addSearchPort(const std::string& port);
+    // A run's telemetry file, of the furnace that answers and the user logged in.
+    void saveTelemetry(const RunSnapshot& run);
 
     ConsoleModel m_model;
     OperatorDialogs& m_dialogs;

@@ -139,6 +139,7 @@ public:
     void readSettings() override;
     void setPairedSerialNumber(std::uint32_t serialNumber) override;
     void parametersAccepted(bool pressingPage) override;
+    void mmSaveTmtClick() override;
 
     // FurnaceView
     FurnacePanel panel() const override { return m_link.panel(); }

@@ -40,4 +40,14 @@ void Furnace::parametersAccepted(bool pressingPage) {
         raise(*request);
 }
 
+// The curve goes with the layer it was recorded of, never with whatever is selected now.
+void Furnace::mmSaveTmtClick() {
+    if (m_run.samples.count() == 0) {
+        m_console.SaveTelemetry({m_console.currentNames(), m_console.currentLayer(), {}, {}});
+        return;
+    }
+    m_console.SaveTelemetry(
+        {m_run.recordedNames, m_run.recordedLayer, m_run.zoneDelta, m_run.samples.values()});
+}
+
 } // namespace krn

@@ -48,6 +48,9 @@ public:
     virtual void setPairedSerialNumber(std::uint32_t serialNumber) = 0;
     // A page of parameters passed its range test: the running program of that kind follows it.
     virtual void parametersAccepted(bool pressingPage) = 0;
+    // "SaveTmt", at any time: the recorded curve with the layer it was recorded of, or the
+    // selected layer when nothing was recorded, goes to a telemetry file.
+    virtual void mmSaveTmtClick() = 0;
 
 protected:
     FurnaceActions() = default;

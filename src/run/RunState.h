@@ -1,6 +1,8 @@
 #pragma once
 
 #include "link/wire/ReplyDecoder.h"
+#include "programs/ProgParam.h"
+#include "run/SecondCycleHooks.h"
 #include "run/TelemetrySamples.h"
 #include "run/ZoneTable.h"
 
@@ -37,7 +39,10 @@ struct RunState {
     std::uint32_t furnaceSerial = 0;
     // Per zone slot: the seconds spent less the seconds planned; the graph follows them.
     std::array<std::int16_t, 9> zoneDelta{};
-    TelemetrySamples samples;    // the recorded curve of this run
+    TelemetrySamples samples; // the recorded curve of this run
+    // The names and layer the curve was recorded of, kept with it after the lists move on.
+    RunNames recordedNames;
+    ProgParam recordedLayer;
     QuickTableState quickTable;  // the quick console's stages ticked and selected
     bool alarmShown = false;     // a vacuum alarm was shown in this run
     std::uint8_t cyclesLeft = 0; // cyclic firing: runs still to go

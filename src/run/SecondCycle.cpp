@@ -68,8 +68,11 @@ void SecondCycle::enterZone(const ZoneRow& row, Calls& calls) {
         run.zoneSeconds = run.zoneSecondsFromFurnace ? m_parts.link.status().zoneTime : 2;
     }
     run.zoneSecondsFromFurnace = false;
-    if (row.startsRecording)
+    if (row.startsRecording) {
         run.recording = true;
+        run.recordedNames = m_parts.hooks.runNames();
+        run.recordedLayer = m_parts.currentLayer();
+    }
     if (row.stopsUpload)
         run.uploadSecondsLeft = 0;
     if (row.finishes)

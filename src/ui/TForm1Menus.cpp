@@ -198,6 +198,8 @@ void TForm1::buildMenus() {
     on("mmSerialNumber", &TForm1::mmSerialNumberClick);
     on("mmAbout1", &TForm1::mmAbout1Click);
     on("mmProgram", &TForm1::mmProgramClick);
+    connect(m_menuItems.value("mmSaveTmt"), &QAction::triggered, this,
+            [this] { m_furnace.mmSaveTmtClick(); });
     buildLanguageItems();
 }
 

@@ -35,6 +35,7 @@ public:
     void readSettings() override {}
     void setPairedSerialNumber(std::uint32_t) override {}
     void parametersAccepted(bool) override {}
+    void mmSaveTmtClick() override {}
 
     const FurnaceStatus& status() const override { return m_status; }
     FurnacePanel panel() const override { return FurnacePanel::Empty; }
