@@ -88,8 +88,9 @@ TEST(RunTool, aShortFiringFinishesWithOneRunRecordedFromZoneThreeToTheLastZone) 
     ASSERT_EQ(run.status, tool::kExitOk) << run.err;
     const JsonValue preview = previewOf(run);
 
-    EXPECT_EQ(preview.keys, (std::vector<std::string>{"kind", "model", "end", "seconds", "runs",
-                                                      "log", "dialogs", "hints", "sent"}));
+    EXPECT_EQ(preview.keys,
+              (std::vector<std::string>{"kind", "model", "end", "seconds", "runs", "log", "dialogs",
+                                        "hints", "sent", "telemetry"}));
     EXPECT_EQ(preview["kind"].text, "firing");
     EXPECT_EQ(preview["model"].number, 23);
     EXPECT_EQ(preview["end"].text, "finished");

@@ -1,8 +1,10 @@
 #include "app/tool/RunCommand.h"
 
+#include "app/tool/MinuteText.h"
 #include "app/tool/RunReport.h"
 #include "app/tool/Tool.h"
 #include "app/tool/WholeNumber.h"
+#include "core/DataFolders.h"
 #include "programs/ProgramLibrary.h"
 
 #include <array>
@@ -15,6 +17,8 @@ namespace {
 // Seconds of virtual time an option may name: a week.
 constexpr int kMaxSeconds = 7 * 24 * 3600;
 constexpr int kMaxZone = 0xFF;
+// The largest serial number an option may name: nine digits.
+constexpr int kMaxSerial = 999'999'999;
 
 // Each option with one value: it sets the command, or says why it cannot.
 using Setter = std::string (*)(const std::string& value, RunCommand& command);
@@ -68,13 +72,44 @@ std::string setLimit(const std::string& value, RunCommand& command) {
     return {};
 }
 
-constexpr std::array<ValueOption, 6> kValueOptions{{
+std::string setTelemetry(const std::string& value, RunCommand& command) {
+    command.telemetry = pathFromUtf8(value);
+    return {};
+}
+
+std::string setUser(const std::string& value, RunCommand& command) {
+    command.user = value;
+    return {};
+}
+
+std::string setSerial(const std::string& value, RunCommand& command) {
+    const std::optional<int> serial = wholeNumber(value, kMaxSerial);
+    if (!serial)
+        return "--serial takes a serial number from 0 to " + std::to_string(kMaxSerial) + ", not " +
+               value;
+    command.serial = static_cast<std::uint32_t>(*serial);
+    return {};
+}
+
+std::string setClock(const std::string& value, RunCommand& command) {
+    const std::optional<LocalDateTime> clock = minuteOf(value);
+    if (!clock)
+        return "--clock takes a date and time as yyyy-mm-ddThh:mm, not " + value;
+    command.clock = clock;
+    return {};
+}
+
+constexpr std::array<ValueOption, 10> kValueOptions{{
     {"--row", setRow},
     {"--model", setModel},
     {"--cycles", setCycles},
     {"--answer", setAnswer},
     {"--language", setLanguage},
     {"--limit", setLimit},
+    {"--telemetry", setTelemetry},
+    {"--user", setUser},
+    {"--serial", setSerial},
+    {"--clock", setClock},
 }};
 
 // WHEN: seconds after Start ("60"), or after zone Z was first shown ("z6", "z6+10").
@@ -164,11 +199,15 @@ int runLayer(const RunCommand& command, const ProgramFileContent& content, std::
     }
     const preview::PreviewSetup setup{
         .modelCode = command.model,
+        .serialNumber = command.serial,
         .language = command.language,
         .layer = library.params(command.row),
         .names = {library.massNameOf(command.row), library.layerNameOf(command.row)},
         .cycles = command.cycles,
         .agree = command.agree,
+        .clockStart = command.clock,
+        .telemetryFolder = command.telemetry,
+        .user = command.user,
     };
     const preview::PreviewOutcome outcome =
         preview::previewRun(setup, command.actions, command.limit);

@@ -16,14 +16,20 @@
 namespace krn::tool {
 
 // `run FILE --row N [--model CODE] [--cycles TEXT] [--answer yes|no] [--at WHEN COMMAND]...
-// [--language ru|en] [--limit SECONDS] [--json]`: one layer row run by the console's own run
-// logic on the simulated furnace, in virtual time, with trainer commands at chosen moments.
+// [--language ru|en] [--limit SECONDS] [--telemetry DIR [--user NAME] [--serial N]
+// [--clock yyyy-mm-ddThh:mm]] [--json]`: one layer row run by the console's own run logic on the
+// simulated furnace, in virtual time, with trainer commands at chosen moments; the runs'
+// telemetry files are saved into DIR as the console saves them.
 struct RunCommand {
     static constexpr std::chrono::hours kDefaultLimit{4};
 
     std::filesystem::path file;
     int row = 0; // over all masses, from 0, as `library show` numbers them
     std::uint8_t model = sim::ControllerIdentity{}.modelCode;
+    std::uint32_t serial = sim::ControllerIdentity{}.serialNumber;
+    std::optional<LocalDateTime> clock;
+    std::optional<std::filesystem::path> telemetry;
+    std::string user;
     std::optional<std::string> cycles; // typed into the cyclic count; the box is ticked
     bool agree = false;                // every question answered Yes
     std::vector<preview::PreviewAction> actions;

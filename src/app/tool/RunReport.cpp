@@ -1,6 +1,7 @@
 #include "app/tool/RunReport.h"
 
 #include "app/tool/JsonText.h"
+#include "core/DataFolders.h"
 
 #include <array>
 #include <chrono>
@@ -80,6 +81,10 @@ std::string sentJson(const preview::SentCommand& sent, TimePoint start) {
            std::to_string(sent.command) + ", " + std::to_string(sent.argument) + "]";
 }
 
+std::string fileJson(const std::filesystem::path& file) {
+    return jsonString(pathToUtf8(file));
+}
+
 // A JSON array of the items, each written by `json`.
 template <typename Items, typename Json> std::string listJson(const Items& items, Json json) {
     std::string out = "[";
@@ -103,7 +108,7 @@ std::string previewJson(const preview::PreviewSetup& setup, const PreviewOutcome
                     [start](const auto& dialog) { return dialogJson(dialog, start); }) +
            ", \"hints\": " + jsonArray(outcome.hints) + ", \"sent\": " +
            listJson(outcome.sent, [start](const auto& sent) { return sentJson(sent, start); }) +
-           "}\n";
+           ", \"telemetry\": " + listJson(outcome.telemetryFiles, fileJson) + "}\n";
 }
 
 std::string previewText(const preview::PreviewSetup& setup, int row,
@@ -124,6 +129,8 @@ std::string previewText(const preview::PreviewSetup& setup, int row,
     for (const preview::DialogRecord& dialog : outcome.dialogs)
         out += "box at " + std::to_string(secondsFrom(start, dialog.at)) + " s: " + dialog.caption +
                ": " + oneLine(dialog.text) + " -> " + std::string(answerName(dialog.answer)) + "\n";
+    for (const std::filesystem::path& file : outcome.telemetryFiles)
+        out += "telemetry: " + pathToUtf8(file) + "\n";
     return out + "end: " + std::string(endName(outcome.end)) + " after " +
            std::to_string(secondsFrom(start, outcome.endedAt)) + " s, " +
            std::to_string(outcome.hints.size()) + " hints, " + std::to_string(outcome.sent.size()) +

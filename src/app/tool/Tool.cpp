@@ -144,6 +144,10 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         const auto content = load(c->file, err);
         return content ? showProfile(*c, *content, out, err) : kExitFile;
     }
+    if (const auto* c = std::get_if<TelemetryCommand>(&command)) {
+        const auto content = load(c->file, err);
+        return content ? runTelemetry(*c, *content, out, err) : kExitFile;
+    }
     if (const auto* c = std::get_if<RunCommand>(&command)) {
         // A file that cannot be run is a wrong argument to scripts that run layers.
         const auto content = load(c->file, err);

@@ -116,6 +116,13 @@ ToolCommand parseRun(Args args) {
     return std::move(*parsed.command);
 }
 
+ToolCommand parseTelemetry(Args args) {
+    TelemetryParse parsed = parseTelemetryCommand(args);
+    if (!parsed.command)
+        return UsageError{parsed.error};
+    return std::move(*parsed.command);
+}
+
 ToolCommand parseUserSettings(Args args) {
     UserSettingsParse parsed = parseUserSettingsCommand(args);
     if (!parsed.command)
@@ -133,11 +140,12 @@ ToolCommand parseUsers(Args args) {
 } // namespace
 
 ToolCommand parseToolCommand(const std::vector<std::string>& args) {
-    static constexpr std::array<Subcommand, 6> kGroups{{
+    static constexpr std::array<Subcommand, 7> kGroups{{
         {"library", parseLibrary},
         {"program", parseProgram},
         {"profile", parseProfile},
         {"run", parseRun},
+        {"telemetry", parseTelemetry},
         {"user-settings", parseUserSettings},
         {"users", parseUsers},
     }};
@@ -191,6 +199,8 @@ const char* usageText() {
            "                                       view, --pointer the read-out\n"
            "  krn-tool run FILE --row N [--model CODE] [--cycles TEXT] [--answer yes|no]\n"
            "               [--at WHEN COMMAND]... [--language ru|en] [--limit SECONDS] [--json]\n"
+           "               [--telemetry DIR [--user NAME]] [--serial N]\n"
+           "               [--clock yyyy-mm-ddThh:mm]\n"
            "                                       run layer row N as the console runs it, on\n"
            "                                       the simulated furnace of model CODE (23) in\n"
            "                                       virtual time; Start is pressed 3 s after the\n"
@@ -202,7 +212,18 @@ const char* usageText() {
            "                                       seconds after Start, or zZ[+S]: S seconds\n"
            "                                       after zone Z was first shown. It ends when\n"
            "                                       the last run ends, or SECONDS after Start\n"
-           "                                       (14400), and writes no file\n"
+           "                                       (14400). --telemetry saves each run's\n"
+           "                                       telemetry file into DIR as the console\n"
+           "                                       does, under user NAME; --serial is the\n"
+           "                                       furnace's serial number, --clock where the\n"
+           "                                       furnace's and the console's clocks start\n"
+           "  krn-tool telemetry show FILE [--json]\n"
+           "                                       the recorded run of a telemetry file: its\n"
+           "                                       name's furnace, minute and user, the layer,\n"
+           "                                       the offsets and the zones of its samples\n"
+           "  krn-tool telemetry export FILE --csv [--out OUT]\n"
+           "                                       its samples as CSV (second,zone,\n"
+           "                                       temperature), into OUT or printed\n"
            "  krn-tool --help                      this text\n"
            "  krn-tool --version                   the version of this build\n"
            "\n"
@@ -229,7 +250,8 @@ const char* usageText() {
            "then), the last run of `run` did not finish, or a users command is refused;\n"
            "2 wrong usage, and for `run` a FILE or row N that cannot be run; 3 a file cannot\n"
            "be read or written, or is not a program or telemetry file (it has no [Mass]\n"
-           "section), or a user cannot be added or deleted in full.\n";
+           "section), a telemetry command's FILE holds no recorded run, or a user cannot be\n"
+           "added or deleted in full.\n";
 }
 
 } // namespace krn::tool

@@ -4,6 +4,7 @@
 #include "app/tool/ProfileCommand.h"
 #include "app/tool/ProgramCommand.h"
 #include "app/tool/RunCommand.h"
+#include "app/tool/TelemetryCommand.h"
 #include "app/tool/UserSettingsCommand.h"
 #include "app/tool/UsersCommand.h"
 
@@ -35,7 +36,7 @@ struct LibraryConvert {
 
 using ToolCommand = std::variant<ShowHelp, ShowVersion, UsageError, LibraryShow, LibraryCheck,
                                  LibraryConvert, LibraryEdit, ProgramShow, ProfileShow, RunCommand,
-                                 UserSettingsCommand, UsersCommand>;
+                                 TelemetryCommand, UserSettingsCommand, UsersCommand>;
 
 // The arguments after the program name.
 ToolCommand parseToolCommand(const std::vector<std::string>& args);

@@ -4,6 +4,7 @@
 #include "run/RunConsole.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,6 +22,8 @@ public:
         , m_cycles(std::move(cycles)) {}
 
     void setLedger(RunLedger& ledger) { m_ledger = &ledger; }
+    // What else becomes of a run left to be saved (its telemetry file).
+    void setOnSave(std::function<void(const RunSnapshot&)> onSave) { m_onSave = std::move(onSave); }
     const std::vector<std::uint8_t>& hints() const { return m_hints; }
 
     const ProgParam& currentLayer() const override { return m_layer; }
@@ -39,6 +42,8 @@ public:
     void SaveTelemetry(const RunSnapshot& run) override {
         if (m_ledger)
             m_ledger->saved(run);
+        if (m_onSave)
+            m_onSave(run);
     }
 
 private:
@@ -46,6 +51,7 @@ private:
     RunNames m_names;
     std::optional<std::string> m_cycles;
     RunLedger* m_ledger = nullptr;
+    std::function<void(const RunSnapshot&)> m_onSave;
     std::vector<std::uint8_t> m_hints;
 };
 

@@ -1,12 +1,15 @@
 #include "app/tool/preview/PreviewRig.h"
 
 #include "run/SecondCycle.h"
+#include "run/telemetry/TelemetrySaver.h"
 
 namespace krn::preview {
 
 PreviewRig::PreviewRig(const PreviewSetup& setup)
-    : m_config(simulatorConfig(setup.modelCode))
+    : m_config(simulatorConfig(setup))
     , m_cyclic(setup.cycles.has_value())
+    , m_telemetryFolder(setup.telemetryFolder)
+    , m_user(setup.user)
     , m_dialogs(m_clock, setup.agree)
     , m_windows(setup.layer.isPressing())
     , m_console(setup.layer, setup.names, setup.cycles)
@@ -31,6 +34,7 @@ PreviewRig::PreviewRig(const PreviewSetup& setup)
                  .hotplugTimer = m_hotplugTimer}) {
     m_catalogue.setLanguageIndex(setup.language);
     m_console.setLedger(m_ledger);
+    m_console.setOnSave([this](const RunSnapshot& run) { saveTelemetry(run); });
     m_log.setOnLineAdded([this](const std::string& line) { m_ledger.logged(line); });
     m_port.setPump(m_pump);
     m_port.setCommandObserver(
@@ -71,11 +75,30 @@ void PreviewRig::pressStart() {
     m_furnace.sbStartPrgClick();
 }
 
-sim::SimulatorConfig PreviewRig::simulatorConfig(std::uint8_t modelCode) {
+// The console saves as it does on a furnace: into the folder, under the furnace that answers.
+void PreviewRig::saveTelemetry(const RunSnapshot& run) {
+    if (!m_telemetryFolder)
+        return;
+    const FurnaceStatus& status = m_furnace.status();
+    const auto file = TelemetrySaver({.folder = *m_telemetryFolder,
+                                      .clock = m_clock,
+                                      .dialogs = m_dialogs,
+                                      .log = m_log,
+                                      .catalogue = m_catalogue})
+                          .SaveTelemetry(run, {status.modelCode, status.serialNumber, m_user});
+    if (file)
+        m_telemetryFiles.push_back(*file);
+}
+
+sim::SimulatorConfig PreviewRig::simulatorConfig(const PreviewSetup& setup) {
     sim::SimulatorConfig config;
     // Replies come as soon as a command is in: virtual time has no wire to wait for.
     config.timing.paced = false;
-    config.identity.modelCode = modelCode;
+    config.identity.modelCode = setup.modelCode;
+    config.identity.serialNumber = setup.serialNumber;
+    if (const auto& start = setup.clockStart)
+        config.clockStart = {start->year, start->month,  start->day,
+                             start->hour, start->minute, start->second};
     return config;
 }
 

@@ -18,21 +18,28 @@
 #include "sim/FurnaceSimulator.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace krn::preview {
 
-// What a preview is of: the simulated furnace's model, the console's language, the layer and its
-// names, what is typed into the cyclic count (nothing: the cyclic box stays unticked) and the
-// operator's one answer to every question.
+// What a preview is of: the simulated furnace's model and serial number, the console's language,
+// the layer and its names, what is typed into the cyclic count (nothing: the cyclic box stays
+// unticked), the operator's one answer to every question, where both clocks start, and where the
+// runs' telemetry files go under which user (nowhere: none is written).
 struct PreviewSetup {
     std::uint8_t modelCode = sim::ControllerIdentity{}.modelCode;
+    std::uint32_t serialNumber = sim::ControllerIdentity{}.serialNumber;
     Language language = Language::Russian;
     ProgParam layer;
     RunNames names;
     std::optional<std::string> cycles;
     bool agree = false;
+    std::optional<LocalDateTime> clockStart;
+    std::optional<std::filesystem::path> telemetryFolder;
+    std::string user;
 };
 
 // The console's furnace and the furnace simulator of this process, joined in virtual time: the
@@ -60,13 +67,19 @@ public:
     const ScriptedDialogs& dialogs() const { return m_dialogs; }
     const PreviewConsole& console() const { return m_console; }
     const SentCommands& sent() const { return m_sent; }
+    // The telemetry files written, oldest first.
+    const std::vector<std::filesystem::path>& telemetryFiles() const { return m_telemetryFiles; }
 
 private:
-    static sim::SimulatorConfig simulatorConfig(std::uint8_t modelCode);
+    static sim::SimulatorConfig simulatorConfig(const PreviewSetup& setup);
     static LocalDateTime clockStart(const sim::SimulatorConfig& config);
+    void saveTelemetry(const RunSnapshot& run);
 
     sim::SimulatorConfig m_config;
     bool m_cyclic;
+    std::optional<std::filesystem::path> m_telemetryFolder;
+    std::string m_user;
+    std::vector<std::filesystem::path> m_telemetryFiles;
     // The console's clock starts where the furnace's does.
     VirtualClock m_clock{clockStart(m_config)};
     MessageCatalogue m_catalogue;

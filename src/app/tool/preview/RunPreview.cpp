@@ -141,6 +141,7 @@ PreviewOutcome previewRun(const PreviewSetup& setup, const std::vector<PreviewAc
     outcome.hints = rig.console().hints();
     outcome.sent = rig.sent().list();
     outcome.actions = course.carriedOut();
+    outcome.telemetryFiles = rig.telemetryFiles();
     return outcome;
 }
 

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,7 @@ struct PreviewOutcome {
     std::vector<std::uint8_t> hints;
     std::vector<SentCommand> sent;
     std::vector<ActionRecord> actions;
+    std::vector<std::filesystem::path> telemetryFiles; // written, oldest first
 };
 
 // Runs the layer on the simulated furnace with the console's own run logic in virtual time. The
