@@ -1,5 +1,6 @@
 #include "programs/FieldParsing.h"
 
+#include "core/texts/ProgramTexts.h"
 #include "programs/ParamLimits.h"
 
 #include <cstdio>
@@ -128,6 +129,10 @@ testPressingFields(const std::array<std::string, kPressingFieldCount>& texts) {
             return failure;
     }
     return std::nullopt;
+}
+
+const TextPair& vacuumOffUnit(std::uint8_t flags) {
+    return flags != 0 ? texts::programs::kUnitMinSec : texts::programs::kUnitCelsius;
 }
 
 } // namespace krn

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/TextPair.h"
 #include "programs/ParamLimits.h"
 
 #include <array>
@@ -38,6 +39,8 @@ ParsedField parsePressingField(std::string_view text);
 std::string formatMinSec(std::uint32_t seconds);
 // The text a firing field shows for a stored value.
 std::string firingFieldText(std::uint16_t value, std::size_t param, std::uint8_t flags);
+// The unit label of the vacuum switch-off field (`lblVacDimension`): a time or a temperature.
+const TextPair& vacuumOffUnit(std::uint8_t flags);
 
 // What a key typed into a parameter field does.
 enum class KeyAction : std::uint8_t {

@@ -24,7 +24,7 @@ std::string ParameterEditor::factoryMark(std::size_t param) const {
 }
 
 std::string ParameterEditor::vacuumUnit(std::uint8_t flags) const {
-    return m_catalogue.str(flags != 0 ? t::kUnitMinSec : t::kUnitCelsius);
+    return m_catalogue.str(vacuumOffUnit(flags));
 }
 
 std::string ParameterEditor::pressingTotalTime() const {
