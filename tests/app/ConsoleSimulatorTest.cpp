@@ -289,6 +289,15 @@ TEST_F(ConsoleOnSimulator, aFiringSurvivesAPulledCableAndLogsEachZoneOnce) {
     EXPECT_EQ(std::adjacent_find(zones.begin(), zones.end()), zones.end());
     EXPECT_TRUE(logged(" Потеряна связь с КРН"));
     EXPECT_TRUE(logged(" Связь восстановлена, программа продолжается."));
+
+    // Its telemetry file, named for the furnace with nobody logged in, holds the whole curve.
+    std::vector<std::filesystem::path> saved;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "Telemetry"))
+        saved.push_back(entry.path());
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_TRUE(saved[0].filename().string().starts_with("23_123456_"));
+    EXPECT_TRUE(saved[0].filename().string().ends_with("_.tmt"));
+    EXPECT_EQ(readProgramFile(saved[0]).content.telemetry, run.samples.values());
 }
 
 } // namespace
