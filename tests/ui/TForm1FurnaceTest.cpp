@@ -1,4 +1,5 @@
 #include "ConsoleTestFixture.h"
+#include "programs/ProgramFile.h"
 #include "ui/FurnaceControls.h"
 #include "ui/PortComboBox.h"
 #include "ui/ProgramLibraryPanel.h"
@@ -145,6 +146,25 @@ TEST_F(TForm1FurnaceTest, theHeaterAndPumpButtonsShowTheFurnacesState) {
         EXPECT_EQ(form().speedButton("sbMnlHeat")->isChecked(), c.heater) << int(c.stateBits);
         EXPECT_EQ(form().speedButton("sbMnlPump")->isChecked(), c.pump) << int(c.stateBits);
     }
+}
+
+// With nothing recorded, the selected layer is saved alone, under the furnace not yet identified
+// and nobody logged in.
+TEST_F(TForm1FurnaceTest, saveTelemetryWritesTheSelectedLayerIntoTheTelemetryFolder) {
+    ProgramLibrary& library = model.programs.library();
+    library.insertLayer(library.addMass("Дентин"), "A2", ProgParam{});
+    model.programs.select(0, 0);
+
+    form().menuItem("mmSaveTmt")->trigger();
+
+    EXPECT_TRUE(dialogs.shown.empty());
+    const ProgramFileRead read =
+        readProgramFile(folder / "Telemetry" / "0_000000_202401011200_.tmt");
+    ASSERT_EQ(read.status, FileReadStatus::Ok);
+    ASSERT_EQ(read.content.masses.size(), 1u);
+    EXPECT_EQ(read.content.masses[0].name, "Дентин");
+    ASSERT_TRUE(read.content.telemetry.has_value());
+    EXPECT_TRUE(read.content.telemetry->empty());
 }
 
 } // namespace
