@@ -140,6 +140,8 @@ public:
     void setPairedSerialNumber(std::uint32_t serialNumber) override;
     void parametersAccepted(bool pressingPage) override;
     void mmSaveTmtClick() override;
+    void adoptRecording(const RecordedTelemetry& recorded, const RunNames& names,
+                        const ProgParam& layer) override;
 
     // FurnaceView
     FurnacePanel panel() const override { return m_link.panel(); }

@@ -50,4 +50,14 @@ void Furnace::mmSaveTmtClick() {
         {m_run.recordedNames, m_run.recordedLayer, m_run.zoneDelta, m_run.samples.values()});
 }
 
+void Furnace::adoptRecording(const RecordedTelemetry& recorded, const RunNames& names,
+                             const ProgParam& layer) {
+    if (krn::programRuns(m_run))
+        return;
+    m_run.zoneDelta = recorded.zoneDelta;
+    m_run.samples.adopt(recorded.samples);
+    m_run.recordedNames = names;
+    m_run.recordedLayer = layer;
+}
+
 } // namespace krn

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "programs/ProgramFiles.h"
+#include "run/RunState.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -51,6 +54,10 @@ public:
     // "SaveTmt", at any time: the recorded curve with the layer it was recorded of, or the
     // selected layer when nothing was recorded, goes to a telemetry file.
     virtual void mmSaveTmtClick() = 0;
+    // A program or telemetry file was opened: its recording (none for a program file) becomes
+    // the recorded curve, with the layer and names it was opened as. Not while a program runs.
+    virtual void adoptRecording(const RecordedTelemetry& recorded, const RunNames& names,
+                                const ProgParam& layer) = 0;
 
 protected:
     FurnaceActions() = default;

@@ -1,6 +1,7 @@
 #include "run/TelemetrySamples.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace krn {
 
@@ -36,6 +37,12 @@ void TelemetrySamples::append(std::uint8_t zone, std::uint16_t temperature, std:
 void TelemetrySamples::clear() {
     m_values.clear();
     m_vacuum.clear();
+}
+
+void TelemetrySamples::adopt(const std::vector<std::uint16_t>& values) {
+    clear();
+    const auto count = static_cast<std::ptrdiff_t>(std::min(values.size(), kLimit));
+    m_values.assign(values.begin(), values.begin() + count);
 }
 
 } // namespace krn

@@ -21,10 +21,13 @@ public:
     void append(std::uint8_t zone, std::uint16_t temperature, std::uint8_t vacuum);
     // Starts a new run's curve; the memory stays for it.
     void clear();
+    // A curve read from a telemetry file, at most kLimit samples of it; files carry no vacuum.
+    void adopt(const std::vector<std::uint16_t>& values);
 
     std::uint16_t count() const { return static_cast<std::uint16_t>(m_values.size()); }
     const std::vector<std::uint16_t>& values() const { return m_values; }
-    // The vacuum in % beside each value, as many as there are values.
+    // The vacuum in % beside each value, as many as there are values; none beside a curve read
+    // from a file.
     const std::vector<std::uint8_t>& vacuum() const { return m_vacuum; }
 
 private:

@@ -284,6 +284,8 @@ void ProgramLibraryPanel::OpenFactoryMass() {
 }
 
 void ProgramLibraryPanel::showOpened(const OpenOutcome& outcome) {
+    if (outcome.status == FileReadStatus::Ok && m_console.fileOpened)
+        m_console.fileOpened(outcome);
     showEdited();
     if (!outcome.error.empty())
         showFileError(outcome.error);

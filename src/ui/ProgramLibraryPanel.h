@@ -37,6 +37,8 @@ public:
         std::function<void()> click;             // before a list choice or a button acts
         std::function<TAddMass&()> entryDialog;  // names of new and renamed masses and layers
         ProgramEditor::LockCheck controlsLocked; // while a program runs nothing is edited
+        // A file was read into the library: its recording goes to the run.
+        std::function<void(const OpenOutcome&)> fileOpened;
     };
 
     ProgramLibraryPanel(ConsoleModel& model, OperatorDialogs& dialogs, Console console,

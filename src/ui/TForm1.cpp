@@ -8,6 +8,7 @@
 #include "console/UserLogin.h"
 #include "core/texts/ConsoleTexts.h"
 #include "core/texts/ConsoleWindowTexts.h"
+#include "programs/ProgramFiles.h"
 #include "run/FurnaceActions.h"
 #include "run/FurnaceView.h"
 #include "ui/ConsoleStyle.h"
@@ -94,9 +95,10 @@ void TForm1::buildCentral(ConsoleGraph& graph) {
         new ProgramLibraryPanel(m_model, m_dialogs,
                                 {.click = [this] { BeepOnClick(); },
                                  .entryDialog = [this]() -> TAddMass& { return entryDialog(); },
-                                 .controlsLocked =
-                                     [this] {
-                                         return m_view.run().controlsLocked;
+                                 .controlsLocked = [this] { return m_view.run().controlsLocked; },
+                                 .fileOpened =
+                                     [this](const OpenOutcome& outcome) {
+                                         adoptOpenedRecording(outcome);
                                      }},
                                 central);
     connect(m_library, &ProgramLibraryPanel::parametersAccepted, this,
@@ -262,6 +264,18 @@ void TForm1::refreshFurnaceViews() {
     cycleBox->setChecked(run.cyclicTicked);
     m_graph->refresh();
     applyBackground();
+}
+
+// A telemetry file's curve and offsets go with its own layer, the first of the file; the view of
+// them starts off.
+void TForm1::adoptOpenedRecording(const OpenOutcome& outcome) {
+    const ProgramLibrary& library = m_model.programs.library();
+    if (library.rowCount() > 0)
+        m_furnace.adoptRecording(outcome.telemetry, {library.massNameOf(0), library.layerNameOf(0)},
+                                 library.params(0));
+    else
+        m_furnace.adoptRecording(outcome.telemetry, {}, {});
+    m_model.graph.telemetryView = false;
 }
 
 // Another layer, or new values of the shown one, are seen whole; choosing a mass leaves no zoom

@@ -18,6 +18,7 @@ class QToolButton;
 
 namespace krn {
 
+struct OpenOutcome;
 class ConsoleGraph;
 class ConsoleScreens;
 class FurnaceActions;
@@ -111,6 +112,7 @@ private:
     void buildRunLock();
     void buildCentral(ConsoleGraph& graph);
     void showLayerOnGraph();
+    void adoptOpenedRecording(const OpenOutcome& outcome);
     FurnaceControls* buildFurnaceControls(QWidget* parent);
     void relabelMenus();
     void relabelSpeedButtons();

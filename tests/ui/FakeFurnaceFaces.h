@@ -36,6 +36,7 @@ public:
     void setPairedSerialNumber(std::uint32_t) override {}
     void parametersAccepted(bool) override {}
     void mmSaveTmtClick() override {}
+    void adoptRecording(const RecordedTelemetry&, const RunNames&, const ProgParam&) override {}
 
     const FurnaceStatus& status() const override { return m_status; }
     FurnacePanel panel() const override { return FurnacePanel::Empty; }

@@ -1,6 +1,7 @@
 #include "ui/GraphPanel.h"
 
 #include "ConsoleTestFixture.h"
+#include "programs/ProgramFile.h"
 #include "support/fakes/FakeFileDialogs.h"
 #include "ui/ParameterField.h"
 #include "ui/ProgramLibraryPanel.h"
@@ -163,6 +164,31 @@ TEST_F(GraphPanelTest, theReadoutFollowsThePointerAndGoesWhenItLeaves) {
     QApplication::sendEvent(&canvas(), &leave);
     EXPECT_FALSE(canvas().pointer());
     EXPECT_EQ(picture(), plain);
+}
+
+// The recorded curve and offsets of an opened telemetry file go to the run; the view of them
+// starts off, and a program file opened afterwards has none.
+TEST_F(GraphPanelTest, anOpenedTelemetryFileGivesTheGraphItsCurveWithTheViewOff) {
+    const fs::path file = fs::path(KRN_TEST_DATA_DIR) / "programs" / "telemetry.tmt";
+    const ProgramFileContent recorded = readProgramFile(file).content;
+    ASSERT_TRUE(recorded.telemetry && !recorded.telemetry->empty());
+    model.graph.telemetryView = true;
+
+    console().programLibrary().AutoOpenFileMass(file);
+    choose(0, 0);
+
+    EXPECT_FALSE(model.graph.telemetryView);
+    EXPECT_EQ(furnace().run().recordedLayer.values,
+              recorded.masses.at(0).layers.at(0).params.values);
+    EXPECT_EQ(furnace().run().samples.values(), *recorded.telemetry);
+    EXPECT_EQ(furnace().run().zoneDelta, recorded.delta.value_or(ProgramFileContent::ZoneDelta{}));
+    const QImage planned = picture();
+    model.graph.telemetryView = true;
+    panel().sbFullViewClick();
+    EXPECT_NE(picture(), planned) << "the view shows no recording";
+
+    console().programLibrary().AutoOpenFileMass(folder.path() / "library.krn");
+    EXPECT_EQ(furnace().run().samples.count(), 0);
 }
 
 TEST_F(GraphPanelTest, noPointerIsFollowedWithoutALayer) {
