@@ -42,6 +42,7 @@ QToolButton { border: 1px solid transparent; border-radius: 8px; padding: 3px 6p
 QToolButton:hover { background: #e6f3fc; border-color: #bcd6ea; }
 QToolButton:pressed, QToolButton:checked { background: #cfe5f6; border-color: #9cc3de; }
 QToolButton:disabled { color: #9aabb8; }
+QToolButton[role="graphButton"] { min-width: 40px; min-height: 40px; padding: 1px; }
 QToolButton#languageButton { min-width: 40px; min-height: 40px; padding: 0 10px;
                              border: 1px solid #bcd3e4; background: #f4f9fd; font-weight: 600; }
 QToolButton#languageButton:checked { background: #1f6fb2; border-color: #1a5e98; color: #ffffff; }

@@ -7,13 +7,12 @@
 
 #include <QHBoxLayout>
 #include <QToolButton>
-#include <QVBoxLayout>
+#include <QGridLayout>
 
 namespace krn {
 
 namespace {
 
-constexpr int kButtonSize = 44; // a touch target with room for its frame
 constexpr int kIconSize = 26;
 
 } // namespace
@@ -35,7 +34,8 @@ GraphPanel::GraphPanel(const MessageCatalogue& catalogue, ConsoleGraph& graph,
     connect(m_canvas, &ProfileGraph::windowChanged, this, &GraphPanel::windowChanged);
     row->addWidget(m_canvas, 1);
 
-    auto* buttons = new QVBoxLayout();
+    // Two rows, so that the buttons fit beside the low graph of a small screen.
+    auto* buttons = new QGridLayout();
     buttons->setSpacing(4);
     m_zoomIn = addButton("sbZoomIn", true);
     m_zoomIn->setIcon(consoleIcon(ConsoleIcon::ZoomIn));
@@ -43,9 +43,10 @@ GraphPanel::GraphPanel(const MessageCatalogue& catalogue, ConsoleGraph& graph,
     m_zoomOut->setIcon(consoleIcon(ConsoleIcon::ZoomOut));
     m_fullView = addButton("sbFullView", false);
     m_fullView->setIcon(consoleIcon(ConsoleIcon::FullView));
-    for (QToolButton* button : {m_zoomIn, m_zoomOut, m_fullView})
-        buttons->addWidget(button);
-    buttons->addStretch(1);
+    buttons->addWidget(m_zoomIn, 0, 0);
+    buttons->addWidget(m_zoomOut, 0, 1);
+    buttons->addWidget(m_fullView, 1, 0);
+    buttons->setRowStretch(2, 1);
     row->addLayout(buttons);
 
     // Down, a zoom button releases the other.
@@ -65,7 +66,7 @@ QToolButton* GraphPanel::addButton(const char* name, bool checkable) {
     auto* button = new QToolButton(this);
     button->setObjectName(name);
     button->setCheckable(checkable);
-    button->setFixedSize(kButtonSize, kButtonSize);
+    button->setProperty("role", "graphButton");
     button->setIconSize(QSize(kIconSize, kIconSize));
     button->setFocusPolicy(Qt::NoFocus);
     connect(button, &QToolButton::clicked, this, [this] { m_click(); });

@@ -82,6 +82,15 @@ TEST_F(WindowLayoutTest, theConsoleWithAFiringLayerFits) {
     expectFits(console(), [this] { choose(kClassicMass, 0); });
 }
 
+// The graph's zoom buttons are shown too.
+TEST_F(WindowLayoutTest, theConsoleInTheTelemetryViewFits) {
+    expectFits(console(), [this] {
+        choose(kClassicMass, 0);
+        model.graph.telemetryView = true;
+        console().refreshFurnaceViews();
+    });
+}
+
 TEST_F(WindowLayoutTest, theConsoleWithAPressingLayerFits) {
     expectFits(console(), [this] { choose(kPressingMass, 0); });
 }
