@@ -28,13 +28,7 @@ const GraphRun graphRuns[] = {
 class RunOnGraphScenarioTest : public ::testing::TestWithParam<GraphRun> {
 protected:
     RunOnGraphScenarioTest()
-        : rig(simulatorOf(GetParam().modelCode)) {}
-
-    static sim::SimulatorConfig simulatorOf(std::uint8_t modelCode) {
-        sim::SimulatorConfig config = test::unpacedSimulator();
-        config.identity.modelCode = modelCode;
-        return config;
-    }
+        : rig(test::unpacedSimulator(GetParam().modelCode)) {}
 
     void SetUp() override {
         rig.startUp();

@@ -22,13 +22,7 @@ using std::chrono::seconds;
 class RunScenarioTest : public ::testing::Test {
 protected:
     explicit RunScenarioTest(std::uint8_t modelCode = 23)
-        : rig(simulatorOf(modelCode)) {}
-
-    static sim::SimulatorConfig simulatorOf(std::uint8_t modelCode) {
-        sim::SimulatorConfig config = test::unpacedSimulator();
-        config.identity.modelCode = modelCode;
-        return config;
-    }
+        : rig(test::unpacedSimulator(modelCode)) {}
 
     void SetUp() override {
         rig.startUp();
@@ -323,7 +317,7 @@ TEST_F(RunScenarioTest, aRunThatEndsWhileTheCableIsOutEndsOnceWhenItComesBack) {
 TEST_F(RunScenarioTest, anotherFurnaceAnsweringAfterALostLinkEndsTheRunOnTheConsolesSide) {
     start(test::shortFiring());
     runUntilZone(6);
-    sim::SimulatorConfig config = simulatorOf(23);
+    sim::SimulatorConfig config = test::unpacedSimulator(23);
     config.identity.serialNumber = 999001;
     test::SimulatedFurnace other(config);
     rig.ports.serialPorts.emplace_back("COM2", &other);

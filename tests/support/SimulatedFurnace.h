@@ -15,6 +15,13 @@ inline sim::SimulatorConfig unpacedSimulator() {
     return config;
 }
 
+// An unpaced simulator of a furnace model (23 fires, 24 also presses).
+inline sim::SimulatorConfig unpacedSimulator(std::uint8_t modelCode) {
+    sim::SimulatorConfig config = unpacedSimulator();
+    config.identity.modelCode = modelCode;
+    return config;
+}
+
 // The in-process simulator behind a port, its time running with the console's clock.
 class SimulatedFurnace final : public FurnaceEnd {
 public:

@@ -15,8 +15,7 @@ namespace fs = std::filesystem;
 using std::chrono::seconds;
 
 sim::SimulatorConfig simulatorOf(std::uint8_t modelCode, sim::SimDuration endHold) {
-    sim::SimulatorConfig config = test::unpacedSimulator();
-    config.identity.modelCode = modelCode;
+    sim::SimulatorConfig config = test::unpacedSimulator(modelCode);
     config.endHold = endHold;
     return config;
 }
