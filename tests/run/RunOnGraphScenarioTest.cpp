@@ -91,8 +91,9 @@ TEST_P(RunOnGraphScenarioTest, everySecondTheGreyEndsInTheFurnacesZoneAndOnlyMov
 
     ASSERT_GT(secondsWithProgress, 100);
     ASSERT_TRUE(lastPicture && lastPicture->progress);
-    // By the end the grey has reached the last drawn zone.
+    // By the end everything is grey.
     EXPECT_EQ(lastPicture->progress->zoneIndex, lastPicture->zones.size() - 1);
+    EXPECT_EQ(lastPicture->progress->fraction, 1.0);
 }
 
 // The run's curve shown in the telemetry view: each second's sample lies in the stretched zone
