@@ -31,6 +31,9 @@ class OperationTickHandler {
 public:
     virtual ~OperationTickHandler() = default;
     virtual void operationTick() = 0;
+    // The followed operation stopped being this handler's: the poll cycle's reaction to an error
+    // or a finish, or whoever ended it, named `next`.
+    virtual void operationLeft(ServiceOp next) { static_cast<void>(next); }
 };
 
 // The followed operation and the hand-over table: every answered poll tick goes to the handler
@@ -39,7 +42,8 @@ class ServiceOperation {
 public:
     ServiceOp value() const { return m_value; }
     bool is(ServiceOp op) const { return m_value == op; }
-    void set(ServiceOp op) { m_value = op; }
+    // A change tells the handler of the operation left.
+    void set(ServiceOp op);
 
     // One handler per operation; attaching again replaces it.
     void attach(ServiceOp op, OperationTickHandler& handler);
@@ -48,6 +52,8 @@ public:
     void handOverTick();
 
 private:
+    OperationTickHandler* handlerOf(ServiceOp op) const;
+
     ServiceOp m_value = ServiceOp::None;
     std::vector<std::pair<ServiceOp, OperationTickHandler*>> m_handlers;
 };

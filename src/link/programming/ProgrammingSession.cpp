@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace krn {
 
@@ -103,9 +104,23 @@ void ProgrammingSession::superviseTransfer() {
         PultNotAnswer();
 }
 
+void ProgrammingSession::sendFiringOnce(const ProgParam& layer) {
+    m_firingOnce = layer;
+    m_link.raise(Request::FiringProgramAndStart);
+}
+
+void ProgrammingSession::dropFiringOnce() {
+    if (!m_firingOnce)
+        return;
+    m_firingOnce.reset();
+    m_link.withdraw(Request::FiringProgramAndStart);
+}
+
 std::uint8_t ProgrammingSession::buildPayload(std::uint8_t command, PayloadSlots data) {
+    const bool once = m_firingOnce && command == code(Command::SendFiringProgramAndStart);
+    const ProgParam layer = once ? *std::exchange(m_firingOnce, std::nullopt) : m_currentLayer();
     const std::optional<StepProgram> program =
-        stepProgramFor(command, m_currentLayer(), m_link.status().modelCode);
+        stepProgramFor(command, layer, m_link.status().modelCode);
     if (program) {
         if (program->valuesLimited)
             m_log.line(texts::transfer::kStepValuesLimited);

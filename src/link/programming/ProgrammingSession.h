@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace krn {
 
@@ -58,6 +59,12 @@ public:
     }
     bool transferRunning() const { return m_old.running() || m_new.running(); }
 
+    // A firing program of its own for the next "send and start" (command 62) only, in place of
+    // the current layer, which stays as it is: the service's test firing. Raises the request.
+    void sendFiringOnce(const ProgParam& layer);
+    // The one-time program is no longer wanted: its request is withdrawn unsent.
+    void dropFiringOnce();
+
     // ProgrammingPayloadSource
     std::uint8_t buildPayload(std::uint8_t command, PayloadSlots data) override;
     void acknowledged(std::uint8_t command, std::uint8_t value) override;
@@ -73,6 +80,7 @@ private:
     TransferLog m_log;
     OldLibraryTransfer m_old;
     NewLibraryTransfer m_new;
+    std::optional<ProgParam> m_firingOnce;
     bool m_sendEnabled = true;
     SendEnabledChanged m_onSendEnabledChanged;
 };
