@@ -33,8 +33,21 @@ Furnace::Furnace(const FurnaceParts& parts, const FurnaceIo& io)
     , m_programming(
           m_link, parts.library,
           [&console = parts.console]() -> const ProgParam& { return console.currentLayer(); },
-          parts.catalogue, parts.log, parts.dialogs) {
+          parts.catalogue, parts.log, parts.dialogs)
+    , m_procedures({.link = m_link,
+                    .operation = m_operation,
+                    .programming = m_programming,
+                    .clock = parts.clock,
+                    .catalogue = parts.catalogue,
+                    .log = parts.log,
+                    .dialogs = parts.dialogs,
+                    .sound = parts.sound,
+                    .chime = parts.nightSound,
+                    .programRuns = [this] { return krn::programRuns(m_run); },
+                    .notifier = this,
+                    .logbookFile = parts.calibrationLogbook}) {
     m_link.setObserver(this);
+    m_handOver.setProcedures(&m_procedures);
     m_poll.setModeWatcher(&m_reactions);
     m_poll.setTransferWatch(&m_programming);
     m_poll.setRequestNotifier(this);
@@ -42,6 +55,7 @@ Furnace::Furnace(const FurnaceParts& parts, const FurnaceIo& io)
 }
 
 Furnace::~Furnace() {
+    m_handOver.setProcedures(nullptr);
     m_operation.detach(ServiceOp::Program);
     m_link.setObserver(nullptr);
 }
@@ -81,6 +95,7 @@ void Furnace::commandSent(std::uint8_t command) {
 // The views refresh on their own display tick; the run keeps only the replies that are its own.
 void Furnace::replyHandled(const HandledReply& reply) {
     keepRunReplies(reply.command);
+    m_procedures.replyHandled(reply);
 }
 
 void Furnace::keepRunReplies(std::uint8_t command) {

@@ -42,6 +42,7 @@
 #include "run/VacuumAlarms.h"
 #include "service/ServiceHandOver.h"
 #include "service/ServiceOperation.h"
+#include "service/ServiceProcedures.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -77,7 +78,10 @@ public:
     void setLinkPhaseObserver(LinkPhaseObserver* observer) {
         m_link.phases().setObserver(observer);
     }
-    void setTrace(TraceLog* trace) { m_link.phases().setTrace(trace); }
+    void setTrace(TraceLog* trace) {
+        m_link.phases().setTrace(trace);
+        m_procedures.setTrace(trace);
+    }
 
     // The console's first search for the furnace (HID first, then every serial port) with the
     // paired serial number (0: any furnace); polling starts when it ends.
@@ -118,6 +122,7 @@ public:
     bool standbyShown() const override { return m_run.standbyShown; }
     ProgrammingSession& programming() { return m_programming; }
     const ProgrammingSession& programming() const { return m_programming; }
+    ServiceProcedures& procedures() { return m_procedures; }
 
     // FurnaceActions
     void sbChamberOpenClick() override { m_manual.sbChamberOpenClick(); }
@@ -196,6 +201,7 @@ private:
     EndSoundCycle m_endSound;
     VacuumAlarms m_alarms;
     ProgrammingSession m_programming;
+    ServiceProcedures m_procedures;
     // The zone before a status reply while the link was lost: it stands until the furnace's
     // mode is known again.
     std::uint8_t m_zoneBeforeReply = 0;

@@ -41,8 +41,9 @@ void ModeReactions::reactToMode() {
             standbyEntered();
         break;
     case FurnaceMode::Program:
+        // The temperature-correction run is a program of the service window's, not the panel's.
         if (m_parts.windows.userLoggedIn() && !m_parts.run.startedHere &&
-            !operation.is(ServiceOp::Program))
+            !operation.is(ServiceOp::Program) && !operation.is(ServiceOp::TemperatureAdjustment))
             adoptPanelProgram();
         break;
     default:

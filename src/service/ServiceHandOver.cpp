@@ -17,4 +17,10 @@ void ServiceHandOver::raiseTickReads() {
         m_link.raise(read);
 }
 
+void ServiceHandOver::handOverTick() {
+    if (m_procedures)
+        m_procedures->tick();
+    m_operation.handOverTick();
+}
+
 } // namespace krn

@@ -22,6 +22,7 @@
 #include "support/fakes/FurnaceEnd.h"
 
 #include <chrono>
+#include <filesystem>
 #include <vector>
 
 namespace krn::test {
@@ -96,6 +97,7 @@ public:
     std::vector<FurnaceEnd*> livingFurnaces;
     FakeTrace trace;
     FakeLinkPhaseObserver phases;
+    std::filesystem::path logbookFile = logsFolder.path() / "Service" / "calibration-logbook.jsonl";
     Furnace furnace{{.clock = clock,
                      .catalogue = catalogue,
                      .log = log,
@@ -107,7 +109,8 @@ public:
                      .report = report,
                      .library = library,
                      .console = console,
-                     .nightSound = "tada.wav"},
+                     .nightSound = "tada.wav",
+                     .calibrationLogbook = logbookFile},
                     {.sink = ports,
                      .serial = ports,
                      .hid = ports,

@@ -1,0 +1,30 @@
+#include "service/ServiceProcedures.h"
+
+namespace krn {
+
+ServiceProcedures::ServiceProcedures(const ProcedureParts& parts)
+    : m_logbook(parts.logbookFile, parts.log, parts.catalogue)
+    , m_recorder(parts.link, m_logbook)
+    , m_correctionRun(parts, m_recorder)
+    , m_autotest(parts, m_recorder)
+    , m_driveCalibration(parts, m_recorder)
+    , m_vacuumCalibration(parts, m_recorder)
+    , m_overheatAdjustment(parts, m_recorder)
+    , m_heaterFiring(parts, m_recorder) {}
+
+std::array<ServiceProcedure*, 6> ServiceProcedures::all() {
+    return {&m_correctionRun,     &m_autotest,           &m_driveCalibration,
+            &m_vacuumCalibration, &m_overheatAdjustment, &m_heaterFiring};
+}
+
+void ServiceProcedures::setTrace(TraceLog* trace) {
+    for (ServiceProcedure* procedure : all())
+        procedure->setTrace(trace);
+}
+
+void ServiceProcedures::setObserver(ProcedureObserver* observer) {
+    for (ServiceProcedure* procedure : all())
+        procedure->setObserver(observer);
+}
+
+} // namespace krn
