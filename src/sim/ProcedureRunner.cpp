@@ -157,6 +157,8 @@ bool ProcedureRunner::phaseDone(const FurnaceHardware& hardware, ParameterBlock&
     }
     case PhaseAction::FindReper:
         return temperature >= params.u16(param::kReperTemperature);
+    case PhaseAction::AwaitStop:
+        return false;
     default:
         return m_phaseSeconds >= p.seconds;
     }

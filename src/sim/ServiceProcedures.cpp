@@ -45,7 +45,8 @@ constexpr std::array kOverheatAdjustment{
     ProcedurePhase{7, Finish},
 };
 
-// The first firing of a new heater: about five and a half hours.
+// The first firing of a new heater: about five and a half hours, then its end is shown until
+// the console stops it.
 constexpr std::array kHeaterFiring{
     ProcedurePhase{1, OpenChamber},
     ProcedurePhase{2, HoldFor, 0.0, 0.0, 30.0},
@@ -56,7 +57,7 @@ constexpr std::array kHeaterFiring{
     ProcedurePhase{7, CoolTo, 400.0},
     ProcedurePhase{8, OpenChamber},
     ProcedurePhase{10, HoldFor, 0.0, 0.0, 5.0},
-    ProcedurePhase{11, Finish},
+    ProcedurePhase{11, AwaitStop},
 };
 
 constexpr std::array kReperRun{

@@ -34,6 +34,7 @@ enum class PhaseAction : std::uint8_t {
     SweepOverheat,  // the overheat value steps down once a second to this furnace's threshold
     FindReper,      // heats at `rate` until the reference sensor triggers; stores its readings
     Finish,         // the procedure is complete
+    AwaitStop,      // done: everything stays as it is, the time still counting, until stopped
 };
 
 struct ProcedurePhase {
@@ -44,7 +45,7 @@ struct ProcedurePhase {
     double seconds = 0.0;
 };
 
-// The phases of a procedure, ending with a Finish phase.
+// The phases of a procedure, ending with a Finish phase or one that waits for the stop.
 std::span<const ProcedurePhase> procedurePhases(ProcedureKind kind);
 
 } // namespace krn::sim

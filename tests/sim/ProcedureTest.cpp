@@ -17,6 +17,7 @@ struct ProcedureCase {
     std::uint8_t mode;
     std::vector<std::uint8_t> stepsSeen; // polled once a second
     SimDuration limit;
+    bool awaitsStop = false; // its last step stays until the stop, the time still counting
 };
 
 class Procedure : public ::testing::TestWithParam<ProcedureCase> {};
@@ -41,20 +42,27 @@ TEST_P(Procedure, reportsItsStepsInOrderAndReturnsToIdle) {
         harness.sim.advance(1s);
     }
     EXPECT_EQ(seen, c.stepsSeen);
+    if (c.awaitsStop) {
+        EXPECT_EQ(harness.ask(command::kReadMode).at(0), c.mode);
+        const std::uint16_t time = u16At(harness.ask(c.progress), 0);
+        harness.sim.advance(3s);
+        EXPECT_EQ(u16At(harness.ask(c.progress), 0), time + 3);
+        harness.ask(command::kStopMode);
+    }
     EXPECT_EQ(harness.ask(command::kReadMode).at(0), 0);
     EXPECT_EQ(harness.ask(c.progress).at(c.stepByte), c.stepsSeen.back());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     All, Procedure,
-    ::testing::Values(ProcedureCase{"autotest", 46, 47, 4, 10, {1, 2, 3, 4, 5, 6, 7}, 20min},
-                      ProcedureCase{"driveCalibration", 44, 45, 2, 16, {1, 2, 3, 4}, 5min},
-                      ProcedureCase{"vacuumCalibration", 42, 43, 2, 21, {2, 3, 4, 5}, 10min},
-                      ProcedureCase{"overheatAdjustment", 74, 75, 2, 22, {2, 3, 4, 5, 6, 7}, 1h},
-                      ProcedureCase{
-                          "heaterFiring", 86, 75, 2, 37, {1, 2, 3, 4, 5, 6, 7, 8, 10, 11}, 8h},
-                      ProcedureCase{"reperTuning", 39, 48, 10, 27, {2, 3, 4}, 2h},
-                      ProcedureCase{"reperTest", 40, 48, 10, 28, {2, 3, 4}, 2h}),
+    ::testing::Values(
+        ProcedureCase{"autotest", 46, 47, 4, 10, {1, 2, 3, 4, 5, 6, 7}, 20min},
+        ProcedureCase{"driveCalibration", 44, 45, 2, 16, {1, 2, 3, 4}, 5min},
+        ProcedureCase{"vacuumCalibration", 42, 43, 2, 21, {2, 3, 4, 5}, 10min},
+        ProcedureCase{"overheatAdjustment", 74, 75, 2, 22, {2, 3, 4, 5, 6, 7}, 1h},
+        ProcedureCase{"heaterFiring", 86, 75, 2, 37, {1, 2, 3, 4, 5, 6, 7, 8, 10, 11}, 7h, true},
+        ProcedureCase{"reperTuning", 39, 48, 10, 27, {2, 3, 4}, 2h},
+        ProcedureCase{"reperTest", 40, 48, 10, 28, {2, 3, 4}, 2h}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 bool runUntilIdle(SimHarness& harness, SimDuration limit) {
