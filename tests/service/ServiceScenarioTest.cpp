@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -380,6 +381,182 @@ TEST_F(ServiceScenario, theDriveCalibrationReadsTheMeasuredBlockBack) {
     EXPECT_NE(decodeControllerParams(rig.furnace.status().controllerParams).closingPulses, 0);
     EXPECT_EQ(rig.furnace.status().controllerParams,
               rig.simulator.controller().parameters().bytes());
+}
+
+// The frames of `command` sent so far.
+std::vector<LinkFrame> framesOf(const std::vector<LinkFrame>& commands, Command command) {
+    std::vector<LinkFrame> found;
+    std::copy_if(commands.begin(), commands.end(), std::back_inserter(found),
+                 [command](const LinkFrame& f) { return f.command == code(command); });
+    return found;
+}
+
+std::vector<std::uint8_t> payloadOf(const LinkFrame& frame) {
+    return {frame.data.begin(), frame.data.begin() + frame.length};
+}
+
+std::vector<std::uint8_t> firingBytes(const ProgParam& layer, std::uint8_t modelCode) {
+    const auto bytes = firingStepProgram(layer, modelCode).bytes();
+    return {bytes.begin(), bytes.end()};
+}
+
+TEST_F(ServiceScenario, theCorrectionRunSendsItsOwnProgramOnceBesideTheSelectedLayer) {
+    rig.currentLayer = test::shortFiring();
+    const ProgParam selected = rig.currentLayer;
+    const std::uint8_t model = rig.furnace.status().modelCode;
+    TemperatureCorrectionRun& run = procedures().correctionRun();
+
+    ASSERT_TRUE(run.start());
+    rig.ticks(3);
+    run.stop();
+    rig.ticks(3);
+    ASSERT_FALSE(run.running());
+    rig.furnace.starter().sbStartPrgClick();
+    rig.ticks(2);
+
+    const auto starts = framesOf(rig.ports.commands, Command::SendFiringProgramAndStart);
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_EQ(payloadOf(starts[0]), firingBytes(TemperatureCorrectionRun::testProgram(), model));
+    EXPECT_EQ(payloadOf(starts[1]), firingBytes(selected, model));
+    EXPECT_EQ(rig.currentLayer, selected);
+}
+
+TEST_F(ServiceScenario, aCorrectionRunStoppedBeforeItsProgramWentOutLeavesNothingBehind) {
+    rig.currentLayer = test::shortFiring();
+    const std::uint8_t model = rig.furnace.status().modelCode;
+    TemperatureCorrectionRun& run = procedures().correctionRun();
+    // The program waits behind a command in flight.
+    rig.furnace.raise(Request::Identify);
+    ASSERT_TRUE(rig.furnace.link().awaitingReply());
+
+    ASSERT_TRUE(run.start());
+    run.stop();
+    rig.ticks(3);
+    rig.furnace.starter().sbStartPrgClick();
+    rig.ticks(2);
+
+    const auto starts = framesOf(rig.ports.commands, Command::SendFiringProgramAndStart);
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(payloadOf(starts[0]), firingBytes(rig.currentLayer, model));
+}
+
+// The furnace runs the test firing as a program (mode 32), which a logged-in console would
+// otherwise take for one started on the panel, before the stop and after it.
+TEST_F(ServiceScenario, theCorrectionRunIsNeverTakenForAPanelProgram) {
+    rig.windows.loggedIn = true;
+    TemperatureCorrectionRun& run = procedures().correctionRun();
+    ASSERT_TRUE(run.start());
+    for (int second = 0; second < 30 && rig.furnace.status().mode != FurnaceMode::Program; ++second)
+        rig.runFor(seconds(1));
+    ASSERT_EQ(rig.furnace.status().mode, FurnaceMode::Program);
+    rig.ticks(5);
+    EXPECT_TRUE(operation().is(ServiceOp::TemperatureAdjustment));
+
+    run.stop();
+    rig.ticks(5);
+
+    EXPECT_EQ(rig.windows.consoleShown, 0);
+    EXPECT_FALSE(programRuns(rig.furnace.run()));
+    EXPECT_TRUE(operation().is(ServiceOp::None));
+    EXPECT_EQ(run.state(), CorrectionRunState::Idle);
+}
+
+TEST_F(ServiceScenario, theCorrectionRunCountsTheHoldDown) {
+    TemperatureCorrectionRun& run = procedures().correctionRun();
+    ASSERT_TRUE(run.start());
+    for (int second = 0; second < 3600 && run.state() != CorrectionRunState::Holding; ++second) {
+        EXPECT_EQ(run.holdSecondsLeft(), 0);
+        rig.runFor(seconds(1));
+    }
+    ASSERT_EQ(run.state(), CorrectionRunState::Holding);
+    rig.runFor(seconds(30));
+
+    const std::uint16_t zoneTime = rig.furnace.status().zoneTime;
+    EXPECT_GT(zoneTime, 0);
+    EXPECT_EQ(run.holdSecondsLeft(), TemperatureCorrectionRun::kHoldSeconds - zoneTime);
+    ASSERT_TRUE(runUntilIdle(run, 3600));
+    EXPECT_EQ(rig.windows.heatCaptionReset, 1);
+}
+
+TEST_F(ServiceScenario, theAutotestShowsEveryUnitPassedAtItsEnd) {
+    Autotest& autotest = procedures().autotest();
+    ASSERT_TRUE(autotest.start());
+    bool heaterSeenUnderTest = false;
+    for (int second = 0; second < 900 && autotest.running(); ++second) {
+        rig.runFor(seconds(1));
+        heaterSeenUnderTest |=
+            autotest.units()[static_cast<std::size_t>(AutotestUnit::Heater)] == UnitState::Testing;
+    }
+
+    ASSERT_FALSE(autotest.running());
+    EXPECT_TRUE(heaterSeenUnderTest);
+    for (UnitState unit : autotest.units())
+        EXPECT_EQ(unit, UnitState::Passed);
+}
+
+TEST_F(ServiceScenario, anAutotestCancelledAtOnceSendsTheStartThenTheStop) {
+    Autotest& autotest = procedures().autotest();
+    ASSERT_TRUE(autotest.start());
+    autotest.stop();
+    rig.ticks(2);
+
+    const long started = firstSent(Command::StartAutotest);
+    ASSERT_GE(started, 0);
+    EXPECT_GT(sentAfter(Command::StopMode, started), started);
+    EXPECT_TRUE(operation().is(ServiceOp::None));
+}
+
+TEST_F(ServiceScenario, theHeaterFiringRunsItsFiveHoursAndEndsWhenItsDialogCloses) {
+    HeaterFiring& firing = procedures().heaterFiring();
+    ASSERT_TRUE(firing.start());
+    for (int second = 0; second < 7 * 3600 && firing.state() == HeaterFiringState::Firing; ++second)
+        rig.runFor(seconds(1));
+    ASSERT_EQ(firing.state(), HeaterFiringState::Fired);
+    EXPECT_GT(rig.clock.steadyNow().time_since_epoch(), std::chrono::hours(5));
+    rig.runFor(seconds(20));
+    EXPECT_GT(std::count(rig.sound.played.begin(), rig.sound.played.end(),
+                         std::pair<std::filesystem::path, bool>{"tada.wav", false}),
+              0);
+
+    EXPECT_TRUE(firing.close()); // no question once fired
+    rig.ticks(LogbookRecorder::kTicksForParams + 1);
+
+    EXPECT_TRUE(rig.dialogs.shown.empty());
+    EXPECT_TRUE(operation().is(ServiceOp::None));
+    EXPECT_GT(sent(Command::StopMode), 0);
+    expectLogbookEnd("heater-firing", "completed");
+}
+
+TEST_F(ServiceScenario, aHeaterFiringGoesOnWhenTheOperatorDeclinesToAbortIt) {
+    HeaterFiring& firing = procedures().heaterFiring();
+    ASSERT_TRUE(firing.start());
+    rig.runFor(seconds(10));
+    rig.dialogs.answers = {DialogAnswer::No};
+
+    EXPECT_FALSE(firing.close());
+    rig.ticks(2);
+
+    ASSERT_EQ(rig.dialogs.shown.size(), 1u);
+    EXPECT_EQ(rig.dialogs.shown.front().text, "Прервать обжиг нагревателя?");
+    EXPECT_EQ(rig.dialogs.shown.front().defaultAnswer, DialogAnswer::No);
+    EXPECT_TRUE(firing.running());
+    EXPECT_EQ(sent(Command::StopMode), 0);
+    EXPECT_EQ(rig.furnace.status().mode, FurnaceMode::HeaterFiring);
+}
+
+TEST_F(ServiceScenario, anEndWithoutTheParameterBlockIsLoggedWithoutIt) {
+    DriveCalibration& calibration = procedures().driveCalibration();
+    ASSERT_TRUE(calibration.start());
+    rig.ticks(3);
+    trainer("no-reply 51 always");
+
+    calibration.stop();
+    rig.ticks(3 * LogbookRecorder::kTicksForParams);
+
+    EXPECT_FALSE(procedures().recorder().waiting());
+    expectLogbookEnd("drive-calibration", "aborted");
+    EXPECT_NE(logbook().back().find("\"params\": null}"), std::string::npos);
+    EXPECT_EQ(logbook().size(), 1u);
 }
 
 } // namespace
