@@ -2,8 +2,6 @@
 
 #include "core/texts/ServiceTexts.h"
 
-#include <algorithm>
-
 namespace krn {
 
 namespace tx = texts::service;
@@ -36,9 +34,7 @@ ProgParam TemperatureCorrectionRun::testProgram() {
 }
 
 std::uint16_t TemperatureCorrectionRun::holdSecondsLeft() const {
-    if (state() != CorrectionRunState::Holding)
-        return 0;
-    return static_cast<std::uint16_t>(kHoldSeconds - std::min(status().zoneTime, kHoldSeconds));
+    return state() == CorrectionRunState::Holding ? krn::holdSecondsLeft(status().zoneTime) : 0;
 }
 
 void TemperatureCorrectionRun::begin() {

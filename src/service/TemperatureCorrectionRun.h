@@ -8,6 +8,12 @@
 
 namespace krn {
 
+// Seconds left of the correction run's 600 s hold after `zoneTime` seconds of it, not below 0.
+constexpr std::uint16_t holdSecondsLeft(std::uint16_t zoneTime) {
+    constexpr std::uint16_t kHoldSeconds = 600;
+    return zoneTime >= kHoldSeconds ? 0 : static_cast<std::uint16_t>(kHoldSeconds - zoneTime);
+}
+
 enum class CorrectionRunState : std::uint8_t { Idle, Heating, Holding, Cooling, Stopping };
 std::string_view stateName(CorrectionRunState state);
 
@@ -30,7 +36,6 @@ std::string_view stateName(CorrectionRunState state);
 class TemperatureCorrectionRun final : public ProcedureMachine<CorrectionRunState> {
 public:
     static constexpr std::uint8_t kHoldZone = 12;
-    static constexpr std::uint16_t kHoldSeconds = 600;
 
     TemperatureCorrectionRun(const ProcedureParts& parts, LogbookRecorder& recorder);
 
@@ -38,7 +43,7 @@ public:
     void operationLeft(ServiceOp next) override;
     // Heating, holding or cooling; a stopped run waiting for the furnace is not.
     bool running() const override;
-    // Seconds left of the hold while it runs (600 less the zone's time, not below 0).
+    // Seconds left of the hold while it runs; 0 outside it.
     std::uint16_t holdSecondsLeft() const;
 
     // The fixed test program: pre-drying, drying and pre-heating at 700 °C without hold, table at

@@ -473,7 +473,7 @@ TEST_F(ServiceScenario, theCorrectionRunCountsTheHoldDown) {
 
     const std::uint16_t zoneTime = rig.furnace.status().zoneTime;
     EXPECT_GT(zoneTime, 0);
-    EXPECT_EQ(run.holdSecondsLeft(), TemperatureCorrectionRun::kHoldSeconds - zoneTime);
+    EXPECT_EQ(run.holdSecondsLeft(), 600 - zoneTime);
     ASSERT_TRUE(runUntilIdle(run, 3600));
     EXPECT_EQ(rig.windows.heatCaptionReset, 1);
 }

@@ -22,6 +22,22 @@ inline constexpr TextPair kCalibrationCompleted{"Калибровка завер
 inline constexpr TextPair kDriveCalibration{" Калибровка дигателя...", " Drive calibration..."};
 inline constexpr TextPair kTemperatureCorrection{" Коррекция T°C...", " T°C correction..."};
 
+// The drive calibration's page: "Открывание: 10сек, 1530".
+inline constexpr TextPair kOpeningTime{"Открывание: ", "Opening: "};
+inline constexpr TextPair kClosingTime{"Закрывание: ", "Closing: "};
+inline constexpr TextPair kSeconds{"сек", "sec"};
+
+// The office window's parameter labels.
+inline constexpr TextPair kThermocoupleOffset{"Смещение термопары:", "Thermocouple offset:"};
+inline constexpr TextPair kVacuumOffset{"Смещение вакуума:", "Vacuum offset:"};
+inline constexpr TextPair kCoefficient1{"Коэф-т термопары 1:", "Thermocouple 1 coeff.:"};
+inline constexpr TextPair kCoefficient2{"Коэф-т термопары 2:", "Thermocouple 2 coeff.:"};
+inline constexpr TextPair kClosingPulses{"Закрывание, имп.:", "Closing, pulses:"};
+inline constexpr TextPair kOpeningPulses{"Открывание, имп.:", "Opening, pulses:"};
+inline constexpr TextPair kAmbientOffset{"Смещение комнатной:", "Ambient T°C offset:"};
+inline constexpr TextPair kVacuumCoefficient{"Коэф-т вакуумного тракта:", "Vacuum channel coeff.:"};
+inline constexpr TextPair kOverheatProtection{"Автоматическая защита:", "Overheat protection:"};
+
 // The overheat adjustment (the office window).
 inline constexpr TextPair kStart{"Пуск", "Start"};
 inline constexpr TextPair kAborted{"Прервано", "Aborted"};
@@ -30,7 +46,18 @@ inline constexpr TextPair kOverheatProgramFinished{"Программа заве�
 inline constexpr TextPair kOverheatCompleted{"Настройка автоматической защиты успешно завершена.",
                                              "Overheat adjustment completed successfully."};
 
-// The heater firing.
+// The heater firing: its dialog's label, its steps, and a step it does not know.
+inline constexpr TextPair kZone{"Участок", "Zone"};
+inline constexpr TextPair kChamberOpening{"Открывание камеры", "Chamber opening"};
+inline constexpr TextPair kPreparing{"Подготовка", "Preparing"};
+inline constexpr TextPair kHoldingOneHour{"Выдержка 1 час", "Holding 1 hour"};
+inline constexpr TextPair kChamberClosing{"Закрывание камеры", "Chamber closing"};
+inline constexpr TextPair kHeatingTo1000{"Нагрев до 1000°C @ 50°C/мин",
+                                         "Heating till 1000°C @ 50°C/min"};
+inline constexpr TextPair kHoldingFourHours{"Выдержка 4 часа", "Holding 4 hours"};
+inline constexpr TextPair kCoolingTo400{"Охлаждение до 400°C", "Cooling till 400°C"};
+inline constexpr TextPair kFiringFinished{"Обжиг завершён!", "Firing finished!"};
+inline constexpr TextPair kWrongStep{"!WRONG!", "!WRONG!"};
 inline constexpr TextPair kAbortHeaterFiring{"Прервать обжиг нагревателя?",
                                              "Abort the heater firing?"};
 
