@@ -6,9 +6,10 @@
 namespace krn {
 namespace {
 
-constexpr UnitState U = UnitState::Untested;
-constexpr UnitState T = UnitState::Testing;
-constexpr UnitState P = UnitState::Passed;
+// Untested, under test, passed.
+constexpr UnitState kU = UnitState::Untested;
+constexpr UnitState kT = UnitState::Testing;
+constexpr UnitState kP = UnitState::Passed;
 
 struct StepsCase {
     const char* name;
@@ -28,21 +29,21 @@ TEST_P(AutotestUnitsTest, showEachUnitAsTheStepsLeftIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, AutotestUnitsTest,
-    ::testing::Values(StepsCase{"start", {0}, {U, U, U, U, U}},
-                      StepsCase{"opening", {0, 1}, {T, U, U, U, U}},
-                      StepsCase{"closing", {0, 1, 2}, {P, T, U, U, U}},
-                      StepsCase{"heater", {0, 1, 2, 3}, {P, P, T, U, U}},
+    ::testing::Values(StepsCase{"start", {0}, {kU, kU, kU, kU, kU}},
+                      StepsCase{"opening", {0, 1}, {kT, kU, kU, kU, kU}},
+                      StepsCase{"closing", {0, 1, 2}, {kP, kT, kU, kU, kU}},
+                      StepsCase{"heater", {0, 1, 2, 3}, {kP, kP, kT, kU, kU}},
                       // The heater stays under test while the vacuum system is checked.
-                      StepsCase{"vacuum", {0, 1, 2, 3, 4}, {P, P, T, T, U}},
-                      StepsCase{"cooling", {0, 1, 2, 3, 4, 5}, {P, P, P, T, T}},
-                      StepsCase{"allPassed", {0, 1, 2, 3, 4, 5, 6}, {P, P, P, P, P}},
+                      StepsCase{"vacuum", {0, 1, 2, 3, 4}, {kP, kP, kT, kT, kU}},
+                      StepsCase{"cooling", {0, 1, 2, 3, 4, 5}, {kP, kP, kP, kT, kT}},
+                      StepsCase{"allPassed", {0, 1, 2, 3, 4, 5, 6}, {kP, kP, kP, kP, kP}},
                       // A jump leaves the skipped units as they were.
-                      StepsCase{"jumpFromOneToSix", {0, 1, 6}, {T, U, U, P, P}},
+                      StepsCase{"jumpFromOneToSix", {0, 1, 6}, {kT, kU, kU, kP, kP}},
                       // Step 1 empties every bar again, as a restarted test shows it.
-                      StepsCase{"restartAfterAPass", {0, 1, 2, 3, 1}, {T, U, U, U, U}},
+                      StepsCase{"restartAfterAPass", {0, 1, 2, 3, 1}, {kT, kU, kU, kU, kU}},
                       // Steps beyond the table change nothing; the machine finishes there.
                       StepsCase{
-                          "finalStepKeepsTheBars", {0, 1, 2, 3, 4, 5, 6, 7}, {P, P, P, P, P}}),
+                          "finalStepKeepsTheBars", {0, 1, 2, 3, 4, 5, 6, 7}, {kP, kP, kP, kP, kP}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 } // namespace
