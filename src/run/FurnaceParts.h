@@ -40,7 +40,7 @@ struct FurnaceParts {
     // Device arrival and removal; none: the furnace is only found by searching.
     DeviceWatcher* deviceWatcher = nullptr;
     // The calibration logbook's file; empty: none is kept.
-    std::filesystem::path calibrationLogbook;
+    std::filesystem::path calibrationLogbook{};
 };
 
 // The ports and timers of whoever drives the furnace's link (the platform's session, a

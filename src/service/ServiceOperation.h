@@ -33,7 +33,7 @@ public:
     virtual void operationTick() = 0;
     // The followed operation stopped being this handler's: the poll cycle's reaction to an error
     // or a finish, or whoever ended it, named `next`.
-    virtual void operationLeft(ServiceOp next) { static_cast<void>(next); }
+    virtual void operationLeft(ServiceOp /*next*/) {}
 };
 
 // The followed operation and the hand-over table: every answered poll tick goes to the handler
