@@ -1,4 +1,4 @@
-#include "service/DrivePageTexts.h"
+#include "service/ServicePageTexts.h"
 
 #include "core/texts/ServiceTexts.h"
 
@@ -18,6 +18,25 @@ std::string timeText(const TextPair& what, std::uint8_t seconds, std::uint16_t p
 }
 
 } // namespace
+
+std::string calibrationButtonText(bool running, const MessageCatalogue& catalogue) {
+    return catalogue.str(running ? tx::kStopF9 : tx::kStartF9);
+}
+
+std::string heatButtonText(bool running, const MessageCatalogue& catalogue) {
+    return catalogue.str(running ? tx::kStopF9 : tx::kHeatF9);
+}
+
+std::string overheatButtonText(bool running, const MessageCatalogue& catalogue) {
+    return catalogue.str(running ? tx::kStop : tx::kStart);
+}
+
+std::string progressText(std::uint8_t step, std::uint8_t completingStep,
+                         std::uint32_t elapsedSeconds) {
+    return std::to_string(step) + "/" + std::to_string(completingStep) + " " +
+           std::to_string(elapsedSeconds / 60) + ":" + (elapsedSeconds % 60 < 10 ? "0" : "") +
+           std::to_string(elapsedSeconds % 60);
+}
 
 std::string openingTimeText(const ControllerParams& params, const MessageCatalogue& catalogue) {
     return timeText(tx::kOpeningTime, params.openingSeconds, params.openingPulses, catalogue);

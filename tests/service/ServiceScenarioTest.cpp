@@ -383,6 +383,22 @@ TEST_F(ServiceScenario, theDriveCalibrationReadsTheMeasuredBlockBack) {
               rig.simulator.controller().parameters().bytes());
 }
 
+TEST_F(ServiceScenario, everyTransitionIsTracedWithItsReason) {
+    DriveCalibration& calibration = procedures().driveCalibration();
+    ASSERT_TRUE(calibration.start());
+    rig.runFor(seconds(3));
+    EXPECT_EQ(calibration.elapsedSeconds(), 3u);
+    ASSERT_TRUE(runUntilIdle(calibration, 300));
+
+    std::vector<std::string> lines;
+    std::copy_if(rig.trace.lines.begin(), rig.trace.lines.end(), std::back_inserter(lines),
+                 [](const std::string& line) { return line.starts_with("drive-calibration: "); });
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "drive-calibration: idle -> calibrating (started)",
+                         "drive-calibration: calibrating -> idle (the last step was reported)"}));
+    EXPECT_EQ(calibration.elapsedSeconds(), 0u);
+}
+
 // The frames of `command` sent so far.
 std::vector<LinkFrame> framesOf(const std::vector<LinkFrame>& commands, Command command) {
     std::vector<LinkFrame> found;

@@ -1,7 +1,7 @@
 #include "core/MessageCatalogue.h"
-#include "service/DrivePageTexts.h"
 #include "service/HeaterFiringView.h"
 #include "service/OfficeFields.h"
+#include "service/ServicePageTexts.h"
 #include "service/TemperatureCorrectionRun.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ MessageCatalogue catalogueIn(Language language) {
     return catalogue;
 }
 
-TEST(DrivePageTextsTest, showTheCalibratedSecondsAndPulses) {
+TEST(DriveTimesTest, showTheCalibratedSecondsAndPulses) {
     ControllerParams params;
     params.openingSeconds = 10;
     params.openingPulses = 1530;
@@ -32,6 +32,54 @@ TEST(DrivePageTextsTest, showTheCalibratedSecondsAndPulses) {
     EXPECT_EQ(openingTimeText(params, english), "Opening: 10sec, 1530");
     EXPECT_EQ(closingTimeText(params, english), "Closing: 11sec, 1480");
 }
+
+struct ButtonCase {
+    std::string (*text)(bool, const MessageCatalogue&);
+    bool running;
+    Language language;
+    const char* shown;
+};
+
+class ButtonTextTest : public ::testing::TestWithParam<ButtonCase> {};
+
+TEST_P(ButtonTextTest, saysWhatPressingItDoes) {
+    const ButtonCase& c = GetParam();
+    EXPECT_EQ(c.text(c.running, catalogueIn(c.language)), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, ButtonTextTest,
+    ::testing::Values(ButtonCase{calibrationButtonText, false, Language::Russian, "Пуск [F9]"},
+                      ButtonCase{calibrationButtonText, true, Language::Russian, "Стоп [F9]"},
+                      ButtonCase{calibrationButtonText, false, Language::English, "Start [F9]"},
+                      ButtonCase{calibrationButtonText, true, Language::English, "Break [F9]"},
+                      ButtonCase{heatButtonText, false, Language::Russian, "Нагрев [F9]"},
+                      ButtonCase{heatButtonText, true, Language::Russian, "Стоп [F9]"},
+                      ButtonCase{heatButtonText, false, Language::English, "Heat [F9]"},
+                      ButtonCase{overheatButtonText, false, Language::Russian, "Пуск"},
+                      ButtonCase{overheatButtonText, true, Language::Russian, "Стоп"},
+                      ButtonCase{overheatButtonText, true, Language::English, "Stop"}));
+
+struct ProgressCase {
+    std::uint8_t step;
+    std::uint8_t completing;
+    std::uint32_t seconds;
+    const char* shown;
+};
+
+class ProgressTextTest : public ::testing::TestWithParam<ProgressCase> {};
+
+TEST_P(ProgressTextTest, showsTheStepOutOfTheLastAndTheMinutes) {
+    const ProgressCase& c = GetParam();
+    EXPECT_EQ(progressText(c.step, c.completing, c.seconds), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Progress, ProgressTextTest,
+                         ::testing::Values(ProgressCase{0, 5, 0, "0/5 0:00"},
+                                           ProgressCase{3, 5, 67, "3/5 1:07"},
+                                           ProgressCase{2, 4, 59, "2/4 0:59"},
+                                           ProgressCase{7, 7, 600, "7/7 10:00"},
+                                           ProgressCase{6, 7, 3725, "6/7 62:05"}));
 
 struct HoldCase {
     std::uint16_t zoneTime;

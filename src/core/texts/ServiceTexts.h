@@ -22,6 +22,11 @@ inline constexpr TextPair kCalibrationCompleted{"Калибровка завер
 inline constexpr TextPair kDriveCalibration{" Калибровка дигателя...", " Drive calibration..."};
 inline constexpr TextPair kTemperatureCorrection{" Коррекция T°C...", " T°C correction..."};
 
+// The service window's start buttons.
+inline constexpr TextPair kStartF9{"Пуск [F9]", "Start [F9]"};
+inline constexpr TextPair kStopF9{"Стоп [F9]", "Break [F9]"};
+inline constexpr TextPair kHeatF9{"Нагрев [F9]", "Heat [F9]"};
+
 // The drive calibration's page: "Открывание: 10сек, 1530".
 inline constexpr TextPair kOpeningTime{"Открывание: ", "Opening: "};
 inline constexpr TextPair kClosingTime{"Закрывание: ", "Closing: "};
@@ -40,6 +45,7 @@ inline constexpr TextPair kOverheatProtection{"Автоматическая за
 
 // The overheat adjustment (the office window).
 inline constexpr TextPair kStart{"Пуск", "Start"};
+inline constexpr TextPair kStop{"Стоп", "Stop"};
 inline constexpr TextPair kAborted{"Прервано", "Aborted"};
 inline constexpr TextPair kOverheatAdjustment{"Настройка защиты", "Overheat adjustment"};
 inline constexpr TextPair kOverheatProgramFinished{"Программа завершена", "Program finished"};
