@@ -138,7 +138,7 @@ void ConsoleComposition::saveTelemetry(const RunSnapshot& run) {
                     .log = m_model.log,
                     .catalogue = m_model.catalogue})
         .SaveTelemetry(run, {status.modelCode, status.serialNumber,
-                             m_model.login ? m_model.login->name : std::string()});
+                             m_model.login.user ? m_model.login.user->name : std::string()});
 }
 
 void ConsoleComposition::shutdown() {

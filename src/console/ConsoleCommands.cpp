@@ -87,8 +87,7 @@ void applyPairing(ConsoleModel& model, std::string_view typedSerialNumber) {
     settings::writePairedSerialNumber(model.consoleParameters, model.pairedSerialNumber);
 }
 
-bool refuseCloseDuringRun(const ConsoleModel& model, const RunState& run,
-                          OperatorDialogs& dialogs) {
+bool refuseDuringRun(const ConsoleModel& model, const RunState& run, OperatorDialogs& dialogs) {
     if (!programRuns(run))
         return false;
     inform(dialogs, model.catalogue.str(texts::console::kAttention),
@@ -96,14 +95,27 @@ bool refuseCloseDuringRun(const ConsoleModel& model, const RunState& run,
     return true;
 }
 
+bool refuseCloseDuringRun(const ConsoleModel& model, const RunState& run,
+                          OperatorDialogs& dialogs) {
+    return refuseDuringRun(model, run, dialogs);
+}
+
+bool offerLibrarySave(ConsoleModel& model, OperatorDialogs& dialogs) {
+    const LibraryHooks& library = model.library;
+    if (!library.isModified || !library.isModified())
+        return true;
+    if (!askYesNo(dialogs, model.catalogue.str(texts::console::kAttention),
+                  model.catalogue.str(texts::console::kSaveChangedPrograms)))
+        return true;
+    if (library.save)
+        library.save();
+    return !library.isModified();
+}
+
 void shutdownConsole(ConsoleModel& model, OperatorDialogs& dialogs) {
     model.log.add(model.catalogue.text(texts::console::kShutdownLogLine));
-    if (!model.library.isModified || !model.library.isModified())
-        return;
-    if (askYesNo(dialogs, model.catalogue.str(texts::console::kAttention),
-                 model.catalogue.str(texts::console::kSaveChangedPrograms)) &&
-        model.library.save)
-        model.library.save();
+    // Nothing is left to stop at shutdown: whether the save went is the save's own message.
+    offerLibrarySave(model, dialogs);
 }
 
 } // namespace krn

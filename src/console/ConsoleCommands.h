@@ -37,9 +37,16 @@ void runNightModeCommand(const ConsoleModel& model, const FurnaceStatus& furnace
 // Pairing: takes the typed serial number (out-of-range values unpair) and stores it.
 void applyPairing(ConsoleModel& model, std::string_view typedSerialNumber);
 
-// Closing a console while a firing or pressing program runs is refused with an error box;
-// returns true when the close must be cancelled.
+// What a running firing or pressing program forbids (the users' actions, the furnace settings)
+// is refused with an error box; returns true when the action must not go on.
+bool refuseDuringRun(const ConsoleModel& model, const RunState& run, OperatorDialogs& dialogs);
+// Closing a console while a program runs is refused the same way; true: cancel the close.
 bool refuseCloseDuringRun(const ConsoleModel& model, const RunState& run, OperatorDialogs& dialogs);
+
+// Before the program library is replaced or left: a modified library is offered for saving.
+// False when the operator chose to save and the library is still unsaved (the save failed or
+// was cancelled): whatever was about to replace it must not.
+bool offerLibrarySave(ConsoleModel& model, OperatorDialogs& dialogs);
 
 // The console's part of the end of the application: the closing log line, then the offer to
 // save a modified program library.

@@ -25,8 +25,13 @@ void ConsoleModel::logIn(const std::string& name) {
     const std::filesystem::path folder = paths.users / pathFromUtf8(name);
     IniFile parameters(folder / IniProgramSettings::kSettingsFileName);
     const EndProgramSettings endProgram = loadEndProgramSettings(parameters);
-    login.emplace(UserLogin{name, folder, std::move(parameters), endProgram});
+    login.user.emplace(UserLogin{name, folder, std::move(parameters), endProgram, {}});
     programSettings.setUser(name, folder);
+}
+
+void ConsoleModel::logOut() {
+    login.user.reset();
+    programSettings.clearUser();
 }
 
 } // namespace krn

@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 
 namespace krn {
@@ -39,6 +38,9 @@ enum class ActiveScreen : std::uint8_t { None, Welcome, Standard, Quick, Program
 struct LibraryHooks {
     std::function<bool()> isModified;
     std::function<void()> save;
+    // Mode 0: the user's own program file when it exists, else the open dialog; mode 1: the open
+    // dialog, which starts in the factory folder.
+    std::function<void(int mode)> open;
 };
 
 // The shared records of one console installation and its furnace, built once by the
@@ -51,8 +53,7 @@ struct ConsoleModel {
     MessageCatalogue catalogue;
     MessageLog log;
     IniFile consoleParameters;
-    // The logged-in user; none until someone logs in.
-    std::optional<UserLogin> login;
+    LoginState login;
 
     // Serial number of the furnace this console is paired with; 0 = any furnace.
     std::uint32_t pairedSerialNumber = 0;
@@ -70,11 +71,13 @@ struct ConsoleModel {
     ProgramModel programs{programSettings};
     LibraryHooks library;
 
-    IniFile* userParametersOrNull() { return login ? &login->parameters : nullptr; }
+    IniFile* userParametersOrNull() { return login.user ? &login.user->parameters : nullptr; }
 
     // Makes `name` (UTF-8) the logged-in user: their folder under the users folder, their
     // settings file, and the settings the console keeps in memory, read from it now.
     void logIn(const std::string& name);
+    // Nobody is logged in any more; the program library stays as it is.
+    void logOut();
 };
 
 } // namespace krn

@@ -13,7 +13,7 @@ ConsoleReactions::ConsoleReactions(ConsoleModel& model, const ProgramModel& prog
     , m_systemSound(std::move(systemSound)) {}
 
 bool ConsoleReactions::userLoggedIn() const {
-    return m_model.login.has_value();
+    return m_model.login.loggedIn();
 }
 
 bool ConsoleReactions::currentLayerIsPressing() const {
@@ -67,7 +67,7 @@ void ConsoleReactions::programStarting() {
 // Before anyone logged in the chime calls the operator back.
 EndSound ConsoleReactions::endSound() const {
     const EndProgramSettings settings =
-        m_model.login ? m_model.login->endProgram : EndProgramSettings{};
+        m_model.login.user ? m_model.login.user->endProgram : EndProgramSettings{};
     return resolveEndSound(settings, m_systemSound);
 }
 
@@ -79,7 +79,7 @@ void ConsoleReactions::SaveTelemetry(const RunSnapshot& run) {
 bool ConsoleReactions::askAtFinish() const {
     // The setting as the user has it now, changed or not in the program settings window; asked
     // too before anyone logged in.
-    return !m_model.login || m_model.login->endProgram.window;
+    return !m_model.login.user || m_model.login.user->endProgram.window;
 }
 
 void ConsoleReactions::print() {

@@ -2,15 +2,11 @@
 
 #include "console/ConsoleModel.h"
 
-#include <string>
-
 namespace krn {
 
-// Who used the console last, as the welcome window shows it.
-struct PreviousLogin {
-    std::string user;
-    std::string enteredAt;
-};
+// Who logged in last, from the console's settings; "Unknown" in the current language for what
+// they do not say.
+PreviousLogin readLastLogin(const ConsoleModel& model);
 
 // The settings part of creating the welcome window: creates the users folder, takes the
 // language of "LastLanguage" and reads the last login. Throws FolderCreationError when the users

@@ -16,8 +16,10 @@ namespace et = texts::entry;
 constexpr int kNameFieldLength = static_cast<int>(kMaxNameLength);
 constexpr int kSerialNumberLength = 6;
 constexpr int kCycleCountLength = 2;
+constexpr int kUserNameLength = 150;
+constexpr int kPasswordLength = 9;
 
-constexpr std::array<EntryModeSpec, 6> kModes{{
+constexpr std::array<EntryModeSpec, 10> kModes{{
     {EntryMode::AddMass, &et::kAddMassCaption, &et::kNameField, nullptr, &et::kAddMassHelp,
      InputKind::MassName, kNameFieldLength, KeyboardLayout::Standard, true, false, false},
     {EntryMode::AddLayer, &et::kAddLayerCaption, &et::kNameField, nullptr, &et::kAddLayerHelp,
@@ -31,6 +33,18 @@ constexpr std::array<EntryModeSpec, 6> kModes{{
      InputKind::Digits, kSerialNumberLength, KeyboardLayout::Standard, true, false, false},
     {EntryMode::CycleCount, &et::kCycleCaption, &et::kCyclePrompt, nullptr, &et::kCycleHelp,
      InputKind::Digits, kCycleCountLength, KeyboardLayout::Standard, true, false, false},
+    {EntryMode::NewUserName, &et::kNewUserCaption, &et::kNewUserPrompt, &et::kNewUserNote,
+     &et::kNewUserHelp, InputKind::UserName, kUserNameLength, KeyboardLayout::Standard, true, false,
+     false},
+    {EntryMode::NewPassword, &et::kNewPasswordCaption, &et::kNewPasswordCaption,
+     &et::kDigitsOnlyNote, &et::kNewPasswordHelp, InputKind::Digits, kPasswordLength,
+     KeyboardLayout::Standard, true, false, true},
+    {EntryMode::LoginPassword, &et::kPasswordCaption, &et::kPasswordPrompt, &et::kDigitsOnlyNote,
+     &et::kLoginPasswordHelp, InputKind::Digits, kPasswordLength, KeyboardLayout::Standard, true,
+     false, true},
+    {EntryMode::DeletionPassword, &et::kPasswordCaption, &et::kPasswordPrompt, &et::kDigitsOnlyNote,
+     &et::kDeletionPasswordHelp, InputKind::Digits, kPasswordLength, KeyboardLayout::Standard, true,
+     false, true},
 }};
 
 // Line breaks and the other control characters: no file line can hold them.
@@ -41,6 +55,24 @@ bool isControl(char c) {
 
 bool refusedInName(char c) {
     return c == '\\' || c == '/' || c == '.' || c == ':' || c == '=' || isControl(c);
+}
+
+bool refusedInUserName(char c) {
+    constexpr std::string_view kRefused = "\\/.:<>\"|?*";
+    return kRefused.find(c) != std::string_view::npos || isControl(c);
+}
+
+bool refused(char c, InputKind kind) {
+    switch (kind) {
+    case InputKind::Digits:
+        return c < '0' || c > '9';
+    case InputKind::UserName:
+        return refusedInUserName(c);
+    case InputKind::MassName:
+    case InputKind::Name:
+        break;
+    }
+    return refusedInName(c);
 }
 
 bool isBlank(char c) {
@@ -88,8 +120,7 @@ std::string filterEntryText(std::string_view utf8, InputKind kind) {
     std::string text;
     text.reserve(utf8.size());
     for (const char c : utf8) {
-        const bool refused = isDigitsOnly(kind) ? (c < '0' || c > '9') : refusedInName(c);
-        if (!refused)
+        if (!refused(c, kind))
             text += c;
     }
     if (kind == InputKind::MassName) {

@@ -13,12 +13,25 @@ namespace krn {
 
 // What may be typed. Names cannot hold '\', '/', '.', ':' (they become folder and file names),
 // '=' or control characters such as line breaks (program files cannot store them); a mass name,
-// which is a key of the program file, cannot begin with '[' or ';' either.
-enum class InputKind { MassName, Name, Digits };
+// which is a key of the program file, cannot begin with '[' or ';' either. A user name is a
+// folder name on every platform: no '\', '/', '.', ':', '<', '>', '"', '|', '?', '*' or control
+// character.
+enum class InputKind { MassName, Name, UserName, Digits };
 
 enum class KeyboardLayout { Standard, NumPad };
 
-enum class EntryMode { AddMass, AddLayer, RenameMass, RenameLayer, SerialNumber, CycleCount };
+enum class EntryMode {
+    AddMass,
+    AddLayer,
+    RenameMass,
+    RenameLayer,
+    SerialNumber,
+    CycleCount,
+    NewUserName,
+    NewPassword,
+    LoginPassword,
+    DeletionPassword, // the password again, to confirm a user's deletion
+};
 
 struct EntryModeSpec {
     EntryMode mode;

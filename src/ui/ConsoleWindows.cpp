@@ -70,7 +70,7 @@ void ConsoleWindows::showCaptions() {
     const Language language = m_model.catalogue.languageIndex();
     const auto panel = furnacePanel(furnace.panel(), furnace.status(), language);
     const std::string port = m_furnace.driver().portName().toStdString();
-    const std::string user = m_model.login ? m_model.login->name : std::string();
+    const std::string user = m_model.login.user ? m_model.login.user->name : std::string();
     const QString caption =
         qtext(windowCaption({panel ? std::string_view(panel->text) : std::string_view(), port, user,
                              m_furnace.furnace().operation().value()},

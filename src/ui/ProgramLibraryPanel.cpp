@@ -75,6 +75,9 @@ void ProgramLibraryPanel::buildLibrary() {
     m_model.library.save = [this] {
         sbSaveFileClick();
     };
+    m_model.library.open = [this](int mode) {
+        OpenFileMassMode(mode);
+    };
 }
 
 void ProgramLibraryPanel::connectEditor() {

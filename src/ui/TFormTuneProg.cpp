@@ -126,7 +126,7 @@ QWidget* TFormTuneProg::buildEndProgGroup() {
 }
 
 EndProgramSettings* TFormTuneProg::settings() {
-    return m_model.login ? &m_model.login->endProgram : nullptr;
+    return m_model.login.user ? &m_model.login.user->endProgram : nullptr;
 }
 
 void TFormTuneProg::showEvent(QShowEvent* event) {
@@ -204,9 +204,10 @@ void TFormTuneProg::btnSaveClick() {
     const EndProgramSettings* current = settings();
     if (!current)
         return;
-    if (!storeEndProgramSettings(m_model.login->parameters, *current)) {
+    if (!storeEndProgramSettings(m_model.login.user->parameters, *current)) {
         tell(tt::kError,
-             m_model.catalogue.str(tt::kSaveFailed) + pathToUtf8(m_model.login->parameters.path()),
+             m_model.catalogue.str(tt::kSaveFailed) +
+                 pathToUtf8(m_model.login.user->parameters.path()),
              DialogIcon::Stop);
         return;
     }

@@ -39,8 +39,8 @@ TFormWelcome::TFormWelcome(ConsoleModel& model, ConsoleScreens& screens, const F
     , m_model(model)
     , m_screens(screens)
     , m_furnace(furnace)
-    , m_dialogs(dialogs)
-    , m_previous(startWelcome(model)) {
+    , m_dialogs(dialogs) {
+    m_model.login.previous = startWelcome(model);
     setObjectName("TFormWelcome");
     const LanguageItems items =
         makeLanguageItems(this, "MenuItem21", "MenuItem22",
@@ -109,8 +109,9 @@ void TFormWelcome::ReLangWForm() {
     m_english->setText(text(texts::console::kEnglishItem));
     (catalogue.languageIndex() == Language::English ? m_english : m_russian)->setChecked(true);
     m_lblPreviousUser->setText(text(texts::welcome::kPreviousUser));
-    m_previousUser->setText(qtext(m_previous.user));
-    m_previousEnter->setText(text(texts::welcome::kEntered) + qtext(m_previous.enteredAt));
+    m_previousUser->setText(qtext(m_model.login.previous.user));
+    m_previousEnter->setText(text(texts::welcome::kEntered) +
+                             qtext(m_model.login.previous.enteredAt));
     m_lblModes->setText(text(texts::welcome::kModes));
     m_btnStandard->setText(text(texts::welcome::kBtnStandard));
     m_btnExit->setText(text(texts::form1::kMmExit));

@@ -36,7 +36,6 @@ private:
     ConsoleScreens& m_screens;
     const FurnaceView& m_furnace;
     OperatorDialogs& m_dialogs;
-    PreviousLogin m_previous;
     QAction* m_russian = nullptr;
     QAction* m_english = nullptr;
     QLabel* m_title = nullptr;

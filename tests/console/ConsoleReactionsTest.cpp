@@ -49,9 +49,10 @@ TEST_F(ConsoleReactionsTest, theReportQuestionIsAskedUnlessTheUserSwitchedItOff)
 // settings window or not, never the file.
 TEST_F(ConsoleReactionsTest, theReportQuestionFollowsTheSettingInMemory) {
     logIn("1");
-    ASSERT_TRUE(model.login->parameters.writeString("KRN PROG Parameters", "EndProgWindow", "0"));
+    ASSERT_TRUE(
+        model.login.user->parameters.writeString("KRN PROG Parameters", "EndProgWindow", "0"));
     EXPECT_TRUE(reactions.askAtFinish()) << "the file changed after the login";
-    model.login->endProgram.window = false;
+    model.login.user->endProgram.window = false;
     EXPECT_FALSE(reactions.askAtFinish());
 }
 
@@ -60,8 +61,8 @@ TEST_F(ConsoleReactionsTest, theReportQuestionFollowsTheSettingInMemory) {
 TEST_F(ConsoleReactionsTest, theEndSoundIsTheUsersOrTheChime) {
     EXPECT_EQ(reactions.endSound().file, "chime.wav");
     logIn("1");
-    model.login->endProgram.systemSound = false;
-    model.login->endProgram.soundFile = folder.path() / "gone.wav";
+    model.login.user->endProgram.systemSound = false;
+    model.login.user->endProgram.soundFile = folder.path() / "gone.wav";
     const EndSound sound = reactions.endSound();
     EXPECT_EQ(sound.file, "chime.wav");
     EXPECT_EQ(sound.fallback, EndSoundFallback::Missing);

@@ -26,6 +26,8 @@ TEST(EntryModes, refusedCharactersNeverReachTheText) {
         {"Прессование 1.2", InputKind::Name, "Прессование 12"},
         {"12a.3-4", InputKind::Digits, "1234"},
         {"Ёлка", InputKind::Digits, ""},
+        {"a\\b/c.d:e<f>g\"h|i?j*k", InputKind::UserName, "abcdefghijk"},
+        {"Иванов=И\tИ\n", InputKind::UserName, "Иванов=ИИ"},
     };
     for (const FilterCase& c : cases)
         EXPECT_EQ(filterEntryText(c.typed, c.kind), c.kept) << "typed " << c.typed;
@@ -68,7 +70,7 @@ TEST(EntryModes, everyModeHasItsTextsAndOneRow) {
         EXPECT_GT(entry.maxLength, 0);
         EXPECT_EQ(&entryModeSpec(entry.mode), &entry);
     }
-    EXPECT_EQ(seen.size(), 6u);
+    EXPECT_EQ(seen.size(), 10u);
 }
 
 TEST(EntryModes, modesTakeTheirLimitsAndControls) {
@@ -96,6 +98,42 @@ TEST(EntryModes, modesTakeTheirLimitsAndControls) {
                   mode == EntryMode::AddMass || mode == EntryMode::RenameMass);
         EXPECT_EQ(entry.keyboard, KeyboardLayout::Standard);
         EXPECT_FALSE(entry.masked);
+    }
+}
+
+TEST(EntryModes, userQuestionsTakeNamesOf150CharactersAndMaskedPasswordsOfNineDigits) {
+    const EntryModeSpec& name = entryModeSpec(EntryMode::NewUserName);
+    EXPECT_EQ(name.input, InputKind::UserName);
+    EXPECT_FALSE(name.masked);
+    EXPECT_EQ(name.caption->en, "Add User");
+    EXPECT_EQ(name.prompt->ru, "Имя нового пользователя:");
+    std::string typed;
+    for (int i = 0; i < 151; ++i)
+        typed += "ж";
+    EXPECT_EQ(typeEntryText(typed, name), typed.substr(0, 300));
+
+    struct Case {
+        EntryMode mode;
+        const char* caption;
+        const char* prompt;
+        const char* helpStart;
+    };
+    const Case cases[] = {
+        {EntryMode::NewPassword,
+         "Ввод нового пароля:", "Ввод нового пароля:", "Введите и запомните пароль"},
+        {EntryMode::LoginPassword, "Ввод пароля",
+         "Введите Ваш пароль:", "Введите Ваш пароль и нажмите"},
+        {EntryMode::DeletionPassword, "Ввод пароля",
+         "Введите Ваш пароль:", "Введите Ваш пароль для подтверждения удаления"},
+    };
+    for (const Case& c : cases) {
+        const EntryModeSpec& spec = entryModeSpec(c.mode);
+        EXPECT_EQ(spec.caption->ru, c.caption);
+        EXPECT_EQ(spec.prompt->ru, c.prompt);
+        EXPECT_TRUE(spec.help->ru.starts_with(c.helpStart)) << spec.help->ru;
+        EXPECT_EQ(spec.note->en, "numbers only");
+        EXPECT_TRUE(spec.masked);
+        EXPECT_EQ(typeEntryText("12a3456789012", spec), "123456789");
     }
 }
 

@@ -31,19 +31,20 @@ TEST_F(UserLoginTest, aLoginReadsTheUsersSettingsFromTheirFolder) {
     ASSERT_TRUE(file.writeString("KRN USER Parameters", "LastMass", "4"));
 
     model.logIn("Лаборант");
-    ASSERT_TRUE(model.login.has_value());
-    EXPECT_EQ(model.login->name, "Лаборант");
-    EXPECT_EQ(model.login->parameters.path(), file.path());
-    EXPECT_EQ(model.login->endProgram, (EndProgramSettings{false, "/home/lab/ready.wav", false}));
-    EXPECT_EQ(model.userParametersOrNull(), &model.login->parameters);
+    ASSERT_TRUE(model.login.user.has_value());
+    EXPECT_EQ(model.login.user->name, "Лаборант");
+    EXPECT_EQ(model.login.user->parameters.path(), file.path());
+    EXPECT_EQ(model.login.user->endProgram,
+              (EndProgramSettings{false, "/home/lab/ready.wav", false}));
+    EXPECT_EQ(model.userParametersOrNull(), &model.login.user->parameters);
     EXPECT_EQ(model.programSettings.userName(), "Лаборант");
     EXPECT_EQ(model.programSettings.lastMass(), 4);
 }
 
 TEST_F(UserLoginTest, aNewUserGetsTheDefaults) {
     model.logIn("Новый");
-    ASSERT_TRUE(model.login.has_value());
-    EXPECT_EQ(model.login->endProgram, EndProgramSettings{});
+    ASSERT_TRUE(model.login.user.has_value());
+    EXPECT_EQ(model.login.user->endProgram, EndProgramSettings{});
 }
 
 } // namespace

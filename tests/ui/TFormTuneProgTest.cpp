@@ -35,8 +35,8 @@ protected:
         window->show();
         QApplication::processEvents();
     }
-    fs::path userFolder() const { return model.login->folder; }
-    fs::path settingsFile() const { return model.login->parameters.path(); }
+    fs::path userFolder() const { return model.login.user->folder; }
+    fs::path settingsFile() const { return model.login.user->parameters.path(); }
     void createUserFolder() { fs::create_directories(userFolder()); }
     template <typename T> T* child(const char* name) const {
         T* found = window->findChild<T*>(name);
@@ -48,7 +48,7 @@ protected:
     QLineEdit* path() const { return child<QLineEdit>("edtBrowseEndProg"); }
     QPushButton* browse() const { return child<QPushButton>("btnBrowseEndProg"); }
     QLabel* link() const { return child<QLabel>("lbDownloadMasses"); }
-    EndProgramSettings& settings() { return model.login->endProgram; }
+    EndProgramSettings& settings() { return model.login.user->endProgram; }
     fs::path goodWave() const {
         const fs::path file = folder.path() / "ready.wav";
         test::wave::write(file, test::wave::goodPcm());

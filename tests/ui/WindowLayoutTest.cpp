@@ -124,7 +124,7 @@ TEST_F(WindowLayoutTest, theEntryDialogFitsInEachMode) {
 // With a long path of the user's own in the field, which must not push the window wider.
 TEST_F(WindowLayoutTest, theProgramSettingsWindowFits) {
     model.logIn("Лаборант");
-    model.login->endProgram = {false, "/home/lab/" + std::string(120, 's') + ".wav", true};
+    model.login.user->endProgram = {false, "/home/lab/" + std::string(120, 's') + ".wav", true};
     TFormTuneProg& window = console().tuneProgWindow();
     expectFits(window, [&window] { window.FormShow(); });
     window.hide();

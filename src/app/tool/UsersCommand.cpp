@@ -4,6 +4,7 @@
 #include "app/tool/Tool.h"
 #include "console/ConsoleSettings.h"
 #include "console/StoredPassword.h"
+#include "console/UserCreation.h"
 #include "console/UserNames.h"
 #include "core/DataFolders.h"
 #include "core/IniFile.h"
@@ -140,17 +141,15 @@ public:
         const auto password = readPassword();
         if (!password)
             return report(name, "invalid-password");
-        const fs::path folder = m_users / pathFromUtf8(name);
-        std::error_code error;
-        fs::create_directories(m_users, error);
-        if (error || !fs::create_directory(folder, error)) {
-            m_err << "krn-tool: cannot create " << pathToUtf8(folder) << "\n";
+        switch (createUser(m_users, name, m_store, m_hasher, *password)) {
+        case UserCreation::FolderFailed:
+            m_err << "krn-tool: cannot create " << pathToUtf8(m_users / pathFromUtf8(name)) << "\n";
             return report(name, "failed");
-        }
-        if (!storePassword(m_store, m_hasher, name, *password)) {
-            fs::remove(folder, error); // no user without a password
+        case UserCreation::PasswordFailed:
             m_err << "krn-tool: cannot write the password of " << name << "\n";
             return report(name, "failed");
+        case UserCreation::Created:
+            break;
         }
         return report(name, "added");
     }

@@ -43,6 +43,30 @@ inline constexpr TextPair kPairingHelp{
     "только к ней и игнорировала остальные подключенные печи.",
     "question"};
 
+// The welcome window's user questions. The example name carries no dots: a user name cannot.
+inline constexpr TextPair kNewUserCaption{"Добавление пользователя", "Add User"};
+inline constexpr TextPair kNewUserPrompt{"Имя нового пользователя:", "New user name:"};
+inline constexpr TextPair kNewUserNote{"Например: Иванов И И", "Например: Иванов И И"};
+inline constexpr TextPair kNewUserHelp{
+    "Регистрация нового пользователя в системе. Введите ФИО нового пользователя и нажмите "
+    "клавишу ENTER.",
+    "question"};
+inline constexpr TextPair kNewPasswordCaption{"Ввод нового пароля:", "New password entering:"};
+inline constexpr TextPair kNewPasswordHelp{
+    "Введите и запомните пароль для нового пользователя и нажмите клавишу ENTER. При потере "
+    "пароля будет невозможна работа этого пользователя и удаление его из системы. В качестве "
+    "пароля используйте цифры. Максимальная длина пароля 9 символов.",
+    "question"};
+inline constexpr TextPair kPasswordCaption{"Ввод пароля", "Password"};
+inline constexpr TextPair kPasswordPrompt{"Введите Ваш пароль:", "Enter your password:"};
+inline constexpr TextPair kLoginPasswordHelp{
+    "Введите Ваш пароль и нажмите клавишу ENTER. Используются только цифры.", "question"};
+inline constexpr TextPair kDeletionPasswordHelp{
+    "Введите Ваш пароль для подтверждения удаления пользователя из системы и нажмите клавишу "
+    "ENTER.",
+    "question"};
+inline constexpr TextPair kDigitsOnlyNote{"только цифровой ввод", "numbers only"};
+
 // Hints of the input-kind button at the left of the text field.
 inline constexpr TextPair kLettersAndDigitsInput{"Цифробуквенный ввод", "question"};
 inline constexpr TextPair kDigitsInput{"Цифровой ввод", "question"};
