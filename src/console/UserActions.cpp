@@ -29,11 +29,13 @@ std::string quoted(const std::string& name) {
 } // namespace
 
 UserActions::UserActions(ConsoleModel& model, ConsoleScreens& screens, const RunState& run,
-                         Services services)
+                         UserKeeping users, OperatorDialogs& dialogs, TextEntry& entry)
     : m_model(model)
     , m_screens(screens)
     , m_run(run)
-    , m_services(services) {}
+    , m_users(users)
+    , m_dialogs(dialogs)
+    , m_entry(entry) {}
 
 std::string UserActions::str(const TextPair& text) const {
     return m_model.catalogue.str(text);
@@ -44,12 +46,12 @@ void UserActions::log(const TextPair& what, const std::string& name) {
 }
 
 void UserActions::box(const TextPair& caption, const std::string& text, DialogIcon icon) {
-    m_services.dialogs.show({str(caption), text, icon, DialogButtons::Ok, DialogAnswer::Ok});
+    m_dialogs.show({str(caption), text, icon, DialogButtons::Ok, DialogAnswer::Ok});
 }
 
 bool UserActions::askYesNo(const std::string& text) {
-    return m_services.dialogs.show({str(wt::kAttention), text, DialogIcon::Question,
-                                    DialogButtons::YesNo, DialogAnswer::Yes}) == DialogAnswer::Yes;
+    return m_dialogs.show({str(wt::kAttention), text, DialogIcon::Question, DialogButtons::YesNo,
+                           DialogAnswer::Yes}) == DialogAnswer::Yes;
 }
 
 void UserActions::writeSetting(IniFile& file, std::string_view section, std::string_view key,
@@ -59,13 +61,13 @@ void UserActions::writeSetting(IniFile& file, std::string_view section, std::str
 }
 
 bool UserActions::passwordAccepted(const std::string& name, EntryMode mode) {
-    const auto typed = m_services.entry.ask(mode);
+    const auto typed = m_entry.ask(mode);
     if (!typed)
         return false;
     const auto password = parsePassword(*typed);
-    const PasswordCheck check =
-        password ? checkPassword(m_services.store, m_services.hasher, name, *password)
-                 : PasswordCheck{PasswordVerdict::Incorrect};
+    const PasswordCheck check = password
+                                    ? checkPassword(m_users.store, m_users.hasher, name, *password)
+                                    : PasswordCheck{PasswordVerdict::Incorrect};
     if (check.rewriteFailed)
         log(wt::kPasswordNotRewritten, name);
     switch (check.verdict) {
@@ -101,9 +103,9 @@ void UserActions::enter(const std::string& name) {
 }
 
 void UserActions::logIn(const std::string& name) {
-    if (refuseDuringRun(m_model, m_run, m_services.dialogs) || m_model.login.isActive(name))
+    if (refuseDuringRun(m_model, m_run, m_dialogs) || m_model.login.isActive(name))
         return;
-    if (!offerLibrarySave(m_model, m_services.dialogs))
+    if (!offerLibrarySave(m_model, m_dialogs))
         return;
     if (!passwordAccepted(name, EntryMode::LoginPassword))
         return;
@@ -121,9 +123,9 @@ void UserActions::logIn(const std::string& name) {
 }
 
 void UserActions::addUser() {
-    if (refuseDuringRun(m_model, m_run, m_services.dialogs))
+    if (refuseDuringRun(m_model, m_run, m_dialogs))
         return;
-    const auto typed = m_services.entry.ask(EntryMode::NewUserName);
+    const auto typed = m_entry.ask(EntryMode::NewUserName);
     if (!typed)
         return;
     const std::string name = trimUserName(*typed);
@@ -138,11 +140,11 @@ void UserActions::addUser() {
     case NewUserName::Ok:
         break;
     }
-    const auto typedPassword = m_services.entry.ask(EntryMode::NewPassword);
+    const auto typedPassword = m_entry.ask(EntryMode::NewPassword);
     const auto password = typedPassword ? parsePassword(*typedPassword) : std::nullopt;
-    if (!password || !offerLibrarySave(m_model, m_services.dialogs))
+    if (!password || !offerLibrarySave(m_model, m_dialogs))
         return;
-    switch (createUser(m_model.paths.users, name, m_services.store, m_services.hasher, *password)) {
+    switch (createUser(m_model.paths.users, name, m_users.store, m_users.hasher, *password)) {
     case UserCreation::FolderFailed:
         box(wt::kError, FolderCreationError(m_model.paths.users / pathFromUtf8(name)).what(),
             DialogIcon::Stop);
@@ -162,7 +164,7 @@ void UserActions::addUser() {
 }
 
 void UserActions::deleteUser() {
-    if (refuseDuringRun(m_model, m_run, m_services.dialogs))
+    if (refuseDuringRun(m_model, m_run, m_dialogs))
         return;
     if (!m_model.login.user) {
         box(wt::kAttention, str(wt::kNoActiveUser), DialogIcon::Information);
@@ -172,7 +174,7 @@ void UserActions::deleteUser() {
     if (!askYesNo(str(wt::kDeleteActiveUser) + "\n" + quoted(name) + "?") ||
         !passwordAccepted(name, EntryMode::DeletionPassword))
         return;
-    const UserFolderRemoval removal = m_services.folders.remove(m_model.paths.users, name);
+    const UserFolderRemoval removal = m_users.folders.remove(m_model.paths.users, name);
     if (removal.result == FolderRemoval::NotAUser) {
         box(wt::kError, str(wt::kUserNotFound) + quoted(name), DialogIcon::Stop);
         return;
@@ -187,7 +189,7 @@ void UserActions::deleteUser() {
     }
     log(wt::kLogDeleteUser, name);
     m_model.logOut();
-    if (!m_services.store.removePassword(name)) {
+    if (!m_users.store.removePassword(name)) {
         box(wt::kError, str(wt::kPasswordNotRemoved) + quoted(name), DialogIcon::Stop);
         return;
     }
@@ -195,11 +197,11 @@ void UserActions::deleteUser() {
 }
 
 void UserActions::logOut() {
-    if (refuseDuringRun(m_model, m_run, m_services.dialogs) || !m_model.login.user)
+    if (refuseDuringRun(m_model, m_run, m_dialogs) || !m_model.login.user)
         return;
     const UserLogin& user = *m_model.login.user;
     if (!askYesNo(str(wt::kQuitUserHint) + " " + quoted(user.name) + "?") ||
-        !offerLibrarySave(m_model, m_services.dialogs))
+        !offerLibrarySave(m_model, m_dialogs))
         return;
     const std::string name = user.name;
     m_model.login.previous = {name, user.enteredAt};

@@ -15,22 +15,20 @@
 
 namespace krn {
 
+// Where the users are kept: their passwords and their folders.
+struct UserKeeping {
+    UserStore& store;
+    const PasswordHasher& hasher;
+    UserFolderRemover& folders;
+};
+
 // The welcome window's user actions: log in (a click on a user), add, delete the logged-in user
 // and log out, with their questions, boxes, message-log lines and settings writes. Each is
 // refused while a program runs on the furnace. A user logs in only with their password.
 class UserActions {
 public:
-    // What the actions reach beyond the console's model.
-    struct Services {
-        UserStore& store;
-        const PasswordHasher& hasher;
-        OperatorDialogs& dialogs;
-        TextEntry& entry;
-        UserFolderRemover& folders;
-    };
-
     UserActions(ConsoleModel& model, ConsoleScreens& screens, const RunState& run,
-                Services services);
+                UserKeeping users, OperatorDialogs& dialogs, TextEntry& entry);
 
     // `lbProfilesListClick`: the user logged in already changes nothing.
     void logIn(const std::string& name);
@@ -55,7 +53,9 @@ private:
     ConsoleModel& m_model;
     ConsoleScreens& m_screens;
     const RunState& m_run;
-    Services m_services;
+    UserKeeping m_users;
+    OperatorDialogs& m_dialogs;
+    TextEntry& m_entry;
 };
 
 } // namespace krn

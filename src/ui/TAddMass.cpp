@@ -135,9 +135,14 @@ QWidget* TAddMass::buildHeader() {
 
 std::optional<std::string> TAddMass::ask(EntryMode mode, std::string_view initialText) {
     prepare(mode, qtext(initialText));
-    if (exec() != QDialog::Accepted)
+    const bool accepted = exec() == QDialog::Accepted;
+    std::string text = finishEntryText(toUtf8(m_edtMass->text()), m_spec->input);
+    // A password stays nowhere once it is handed on.
+    if (m_spec->masked)
+        m_edtMass->clear();
+    if (!accepted)
         return std::nullopt;
-    return finishEntryText(toUtf8(m_edtMass->text()), m_spec->input);
+    return text;
 }
 
 void TAddMass::prepare(EntryMode mode, const QString& initialText) {

@@ -87,7 +87,7 @@ protected:
     test::FakeDialogs dialogs;
     test::FakeTextEntry entry;
     ConfinedUserFolderRemover folders;
-    UserActions actions{model, screens, run, {store, hasher, dialogs, entry, folders}};
+    UserActions actions{model, screens, run, {store, hasher, folders}, dialogs, entry};
 
     bool modified = false;
     bool saveWorks = true;
