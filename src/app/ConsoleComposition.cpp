@@ -4,6 +4,7 @@
 #include "platform/AppDataRoot.h"
 #include "platform/AutoUpdate.h"
 #include "platform/ChimeSound.h"
+#include "platform/QtUserStore.h"
 #include "platform/WatchServices.h"
 #include "run/telemetry/TelemetrySaver.h"
 #include "ui/TFormWelcome.h"
@@ -44,6 +45,8 @@ ConsoleComposition::ConsoleComposition(const Clock& clock,
     , m_deviceWatcher(makeDeviceWatcher())
     , m_power(makePowerGuard(m_model.catalogue, [this] { return m_furnace.driver().isOpen(); }))
     , m_trace(m_options.traceFile ? std::make_unique<TraceFile>(*m_options.traceFile) : nullptr)
+    , m_userStore(m_options.userStore ? std::make_unique<QtUserStore>(*m_options.userStore)
+                                      : std::make_unique<QtUserStore>())
     , m_furnace({.clock = m_model.clock,
                  .catalogue = m_model.catalogue,
                  .log = m_model.log,
@@ -98,8 +101,9 @@ void ConsoleComposition::startMaintenance() {
 
 void ConsoleComposition::createWindows() {
     createFolder(m_model.paths.root);
-    m_windows =
-        std::make_unique<ConsoleWindows>(m_model, m_furnace, m_reactions, m_dialogs, m_sound);
+    m_windows = std::make_unique<ConsoleWindows>(
+        m_model, m_furnace, m_reactions, m_dialogs, m_sound,
+        UserKeeping{*m_userStore, m_passwordHasher, m_userFolders});
 }
 
 void ConsoleComposition::startFurnace() {

@@ -3,6 +3,7 @@
 #include "console/ConsoleModel.h"
 #include "console/ConsoleReactions.h"
 #include "console/MaintenanceSchedule.h"
+#include "console/UserStore.h"
 #include "core/Clock.h"
 #include "core/OperatorDialogs.h"
 #include "core/PowerGuard.h"
@@ -14,6 +15,8 @@
 #include "platform/SerialPortLister.h"
 #include "platform/SimulatorProcess.h"
 #include "platform/TemporaryWaveFile.h"
+#include "platform/native/SodiumPasswordHasher.h"
+#include "platform/native/UserFolderRemoval.h"
 #include "ui/ConsoleWindows.h"
 #include "ui/PortDialogHost.h"
 
@@ -38,6 +41,8 @@ struct ConsoleOptions {
     QStringList simulatorArguments;
     // --trace: the developer's debug trace goes to this file; none: nothing is traced.
     std::optional<std::filesystem::path> traceFile;
+    // --user-store: the users' passwords in this INI file instead of the console's own settings.
+    std::optional<std::filesystem::path> userStore;
 };
 
 // The console, composed once: the model, the furnace with its platform services, the port
@@ -90,6 +95,9 @@ private:
     std::unique_ptr<DeviceWatcher> m_deviceWatcher;
     std::unique_ptr<PowerGuard> m_power;
     std::unique_ptr<TraceFile> m_trace; // outlives the furnace that writes to it
+    std::unique_ptr<UserStore> m_userStore;
+    SodiumPasswordHasher m_passwordHasher;
+    ConfinedUserFolderRemover m_userFolders;
     FurnaceSession m_furnace;
     SimulatorProcess m_simulator;
     std::unique_ptr<ConsoleWindows> m_windows;

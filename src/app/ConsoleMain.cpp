@@ -49,6 +49,9 @@ Options parseOptions(const QCoreApplication& app) {
         "simulate", "Start the furnace simulator beside the console and find it.");
     const QCommandLineOption trace(
         "trace", "Write the debug trace (the link's phases) to this file.", "FILE");
+    const QCommandLineOption userStore(
+        "user-store", "Keep the users' passwords in this INI file, not the console's settings.",
+        "FILE");
     QCommandLineOption screenshot("screenshot", "Save a picture of the screen and quit.", "FILE");
     screenshot.setFlags(QCommandLineOption::HiddenFromHelp);
     QCommandLineOption screenshotWindow(
@@ -80,9 +83,9 @@ Options parseOptions(const QCoreApplication& app) {
     screenshotGraph.setFlags(QCommandLineOption::HiddenFromHelp);
     const QCommandLineOption simulatorArgument(
         "simulator-arg", "One more argument for the simulator (repeatable), e.g. --speed.", "ARG");
-    parser.addOptions({dataDir, port, simulate, trace, screenshot, screenshotWindow, screenshotOpen,
-                       screenshotSelect, screenshotRun, screenshotCycles, screenshotTrainer,
-                       screenshotGraph, simulatorArgument});
+    parser.addOptions({dataDir, port, simulate, trace, userStore, screenshot, screenshotWindow,
+                       screenshotOpen, screenshotSelect, screenshotRun, screenshotCycles,
+                       screenshotTrainer, screenshotGraph, simulatorArgument});
     parser.process(app);
     Options options;
     if (parser.isSet(dataDir))
@@ -92,6 +95,8 @@ Options parseOptions(const QCoreApplication& app) {
     options.console.simulate = parser.isSet(simulate);
     if (parser.isSet(trace))
         options.console.traceFile = parser.value(trace).toStdU16String();
+    if (parser.isSet(userStore))
+        options.console.userStore = parser.value(userStore).toStdU16String();
     options.screenshotFile = parser.value(screenshot);
     options.screenshotWindow = parser.value(screenshotWindow);
     options.screenshotOpen = parser.value(screenshotOpen);

@@ -54,6 +54,7 @@ QPushButton:disabled { color: #9aabb8; border-color: #cfdde8; background: #f3f7f
 QPushButton[accent="true"] { background: #1f6fb2; border-color: #1a5e98; color: #ffffff; }
 QPushButton[accent="true"]:hover { background: #2579c0; }
 QPushButton[accent="true"]:pressed { background: #195b93; }
+QPushButton[accent="true"]:disabled { color: #9aabb8; border-color: #cfdde8; background: #f3f7fa; }
 QGroupBox { border: 1px solid rgba(27, 42, 56, 0.22); border-radius: 8px; margin-top: 12px;
             padding: 12px 6px 6px 6px; font-weight: 600; }
 QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 10px;

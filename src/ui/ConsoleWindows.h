@@ -3,6 +3,7 @@
 #include "console/ConsoleGraph.h"
 #include "console/ConsoleModel.h"
 #include "console/ConsoleScreens.h"
+#include "console/UserActions.h"
 #include "core/OperatorDialogs.h"
 #include "core/SoundPlayer.h"
 
@@ -32,7 +33,7 @@ public:
 
     // Throws FolderCreationError when the users or the log folder cannot be created.
     ConsoleWindows(ConsoleModel& model, FurnaceSession& furnace, ConsoleReactions& reactions,
-                   OperatorDialogs& dialogs, SoundPlayer& sound);
+                   OperatorDialogs& dialogs, SoundPlayer& sound, UserKeeping users);
     ~ConsoleWindows() override;
     ConsoleWindows(const ConsoleWindows&) = delete;
     ConsoleWindows& operator=(const ConsoleWindows&) = delete;

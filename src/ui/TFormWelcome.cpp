@@ -1,47 +1,67 @@
 #include "ui/TFormWelcome.h"
 
 #include "console/ConsoleCommands.h"
+#include "console/ConsoleStartup.h"
+#include "console/WelcomeView.h"
 #include "core/texts/ConsoleTexts.h"
 #include "core/texts/ConsoleWindowTexts.h"
 #include "core/texts/WelcomeTexts.h"
 #include "ui/LanguageBar.h"
 #include "ui/QtText.h"
+#include "ui/UserList.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace krn {
 
 namespace {
 
-QLabel* styledLabel(QWidget* parent, const char* name, int pointSize, bool bold) {
+namespace wt = texts::welcome;
+
+QLabel* styledLabel(QWidget* parent, const char* name, int pointSize, bool bold,
+                    const char* role = nullptr) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     QFont font = label->font();
     font.setPointSize(pointSize);
     font.setBold(bold);
     label->setFont(font);
+    if (role != nullptr)
+        label->setProperty("role", role);
     return label;
+}
+
+QFrame* card(QWidget* parent, const char* name) {
+    auto* frame = new QFrame(parent);
+    frame->setObjectName("welcomeCard");
+    frame->setProperty("card", name);
+    return frame;
 }
 
 } // namespace
 
 TFormWelcome::TFormWelcome(ConsoleModel& model, ConsoleScreens& screens, const FurnaceView& furnace,
-                           OperatorDialogs& dialogs, QWidget* parent)
+                           OperatorDialogs& dialogs, UserKeeping users,
+                           std::function<TAddMass&()> entryDialog, QWidget* parent)
     : QMainWindow(parent)
     , m_model(model)
     , m_screens(screens)
     , m_furnace(furnace)
-    , m_dialogs(dialogs) {
-    m_model.login.previous = startWelcome(model);
+    , m_dialogs(dialogs)
+    , m_entry(std::move(entryDialog))
+    , m_actions(model, screens, furnace.run(), users, dialogs, m_entry) {
     setObjectName("TFormWelcome");
+    m_model.login.previous = startWelcome(model);
     const LanguageItems items =
         makeLanguageItems(this, "MenuItem21", "MenuItem22",
                           [this](Language language) { m_screens.chooseLanguage(language); });
@@ -51,51 +71,111 @@ TFormWelcome::TFormWelcome(ConsoleModel& model, ConsoleScreens& screens, const F
 
     auto* central = new QWidget(this);
     auto* layout = new QGridLayout(central);
-    layout->addWidget(buildCard(), 1, 1);
+    layout->setContentsMargins(16, 12, 16, 12);
+    layout->setHorizontalSpacing(18);
+    m_title = styledLabel(central, "lblTitle", 22, true, "title");
+    m_title->setAlignment(Qt::AlignCenter);
+    layout->addWidget(m_title, 1, 1, 1, 2);
+    layout->addWidget(buildUsersCard(), 2, 1);
+    layout->addWidget(buildModesCard(), 2, 2);
     layout->setRowStretch(0, 1);
-    layout->setRowStretch(2, 2);
+    layout->setRowStretch(2, 6);
+    layout->setRowStretch(3, 1);
     layout->setColumnStretch(0, 1);
-    layout->setColumnStretch(2, 1);
+    layout->setColumnStretch(1, 4);
+    layout->setColumnStretch(2, 4);
+    layout->setColumnStretch(3, 1);
     setCentralWidget(central);
+
+    addModeKey("1", &TFormWelcome::Label1Click);
+    addModeKey("2", &TFormWelcome::Label2Click);
     ReLangWForm();
 }
 
-QWidget* TFormWelcome::buildCard() {
-    auto* card = new QFrame(this);
-    card->setObjectName("welcomeCard");
-    card->setMinimumWidth(520);
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(40, 36, 40, 36);
-    column->setSpacing(10);
-    m_title = styledLabel(card, "lblTitle", 26, true);
-    m_title->setProperty("role", "title");
-    m_lblPreviousUser = styledLabel(card, "Label13", 10, false);
-    m_lblPreviousUser->setProperty("role", "note");
-    m_previousUser = styledLabel(card, "lblPreviousUser", 14, true);
-    m_previousEnter = styledLabel(card, "lblPreviousEnter", 10, false);
-    m_previousEnter->setProperty("role", "note");
-    m_lblModes = styledLabel(card, "Label15", 11, true);
-    m_lblModes->setProperty("role", "panelTitle");
-    m_btnStandard = new QPushButton(card);
-    m_btnStandard->setObjectName("btnStandard");
+QPushButton* TFormWelcome::addButton(QWidget* parent, const char* name,
+                                     void (TFormWelcome::*click)()) {
+    auto* button = new QPushButton(parent);
+    button->setObjectName(name);
+    connect(button, &QPushButton::clicked, this, click);
+    return button;
+}
+
+// The mode keys work only for a logged-in user, whichever control has the focus.
+void TFormWelcome::addModeKey(const QString& key, void (TFormWelcome::*click)()) {
+    auto* shortcut = new QShortcut(QKeySequence(key), this);
+    connect(shortcut, &QShortcut::activated, this, [this, click] {
+        if (m_model.login.loggedIn())
+            (this->*click)();
+    });
+}
+
+QWidget* TFormWelcome::buildUsersCard() {
+    QFrame* users = card(this, "users");
+    auto* column = new QVBoxLayout(users);
+    column->setContentsMargins(24, 18, 24, 18);
+    column->setSpacing(8);
+    m_lblUsers = styledLabel(users, "Label12", 12, true, "panelTitle");
+    m_lblSelectUser = styledLabel(users, "Label16", 10, false, "note");
+    m_users = new UserList(users);
+    connect(m_users, &UserList::userClicked, this,
+            [this](const QString& name) { lbProfilesListClick(toUtf8(name)); });
+    m_btnUsersUp = addButton(users, "btnUsersUp", &TFormWelcome::btnUsersUpClick);
+    m_btnUsersUp->setText(QStringLiteral("▲"));
+    m_btnUsersDn = addButton(users, "btnUsersDn", &TFormWelcome::btnUsersDnClick);
+    m_btnUsersDn->setText(QStringLiteral("▼"));
+    m_btnAddUser = addButton(users, "btnAddUser", &TFormWelcome::btnAddUserClick);
+    m_btnAddUser->setText(QStringLiteral("+"));
+    m_btnDeleteUser = addButton(users, "btnDeleteUser", &TFormWelcome::btnDeleteUserClick);
+    m_btnDeleteUser->setText(QStringLiteral("−"));
+    m_btnQuitProfile = addButton(users, "btnQuitProfile", &TFormWelcome::btnQuitProfileClick);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    for (QPushButton* button : {m_btnUsersUp, m_btnUsersDn, m_btnAddUser, m_btnDeleteUser})
+        buttons->addWidget(button);
+    buttons->addWidget(m_btnQuitProfile, 1);
+    column->addWidget(m_lblUsers);
+    column->addWidget(m_lblSelectUser);
+    column->addWidget(m_users, 1);
+    column->addLayout(buttons);
+    return users;
+}
+
+QWidget* TFormWelcome::buildModesCard() {
+    QFrame* modes = card(this, "modes");
+    auto* column = new QVBoxLayout(modes);
+    column->setContentsMargins(24, 18, 24, 18);
+    column->setSpacing(6);
+    m_lblPreviousUser = styledLabel(modes, "Label13", 10, false, "note");
+    m_previousUser = styledLabel(modes, "lblPreviousUser", 13, true);
+    m_previousEnter = styledLabel(modes, "lblPreviousEnter", 9, false, "note");
+    m_lblCurrentUser = styledLabel(modes, "Label14", 10, false, "note");
+    m_currentUser = styledLabel(modes, "lblCurrentUser", 13, true);
+    m_currentEnter = styledLabel(modes, "lblCurrentEnter", 9, false, "note");
+    for (QLabel* name : {m_previousUser, m_currentUser}) {
+        name->setWordWrap(true);
+        name->setMinimumWidth(1); // long names wrap instead of widening the card
+    }
+    m_lblModes = styledLabel(modes, "Label15", 12, true, "panelTitle");
+    m_btnQuick = addButton(modes, "btnQuick", &TFormWelcome::Label1Click);
+    m_btnStandard = addButton(modes, "btnStandard", &TFormWelcome::Label2Click);
     m_btnStandard->setProperty("accent", true);
-    m_btnStandard->setMinimumHeight(56);
-    connect(m_btnStandard, &QPushButton::clicked, this, [this] { m_screens.showStandard(); });
-    m_btnExit = new QPushButton(card);
+    m_btnExit = new QPushButton(modes);
     m_btnExit->setObjectName("mmExit");
     connect(m_btnExit, &QPushButton::clicked, this, &TFormWelcome::close);
 
-    column->addWidget(m_title);
-    column->addSpacing(18);
-    column->addWidget(m_lblPreviousUser);
-    column->addWidget(m_previousUser);
-    column->addWidget(m_previousEnter);
-    column->addSpacing(22);
+    for (QLabel* label : {m_lblPreviousUser, m_previousUser, m_previousEnter})
+        column->addWidget(label);
+    column->addSpacing(10);
+    for (QLabel* label : {m_lblCurrentUser, m_currentUser, m_currentEnter})
+        column->addWidget(label);
+    column->addStretch(1);
     column->addWidget(m_lblModes);
+    column->addWidget(m_btnQuick);
     column->addWidget(m_btnStandard);
     column->addSpacing(6);
     column->addWidget(m_btnExit);
-    return card;
+    return modes;
 }
 
 void TFormWelcome::ReLangWForm() {
@@ -108,13 +188,70 @@ void TFormWelcome::ReLangWForm() {
     m_russian->setText(text(texts::console::kRussianItem));
     m_english->setText(text(texts::console::kEnglishItem));
     (catalogue.languageIndex() == Language::English ? m_english : m_russian)->setChecked(true);
-    m_lblPreviousUser->setText(text(texts::welcome::kPreviousUser));
-    m_previousUser->setText(qtext(m_model.login.previous.user));
-    m_previousEnter->setText(text(texts::welcome::kEntered) +
-                             qtext(m_model.login.previous.enteredAt));
-    m_lblModes->setText(text(texts::welcome::kModes));
-    m_btnStandard->setText(text(texts::welcome::kBtnStandard));
+
+    m_lblUsers->setText(text(wt::kUsers));
+    m_lblUsers->setToolTip(text(wt::kUsersHint));
+    m_lblSelectUser->setText(text(wt::kSelectUserLabel));
+    m_btnAddUser->setToolTip(text(wt::kAddUserHint));
+    m_btnDeleteUser->setToolTip(text(wt::kDeleteUserHint));
+    m_btnQuitProfile->setText(text(wt::kQuitButton));
+    m_btnQuitProfile->setToolTip(text(wt::kQuitUserHint));
+
+    const WelcomeUserLabels labels = welcomeUserLabels(m_model);
+    m_lblPreviousUser->setText(text(wt::kPreviousUser));
+    m_previousUser->setText(qtext(labels.previousName));
+    m_previousEnter->setText(qtext(labels.previousLine));
+    m_lblCurrentUser->setText(text(wt::kCurrentUser));
+    m_currentUser->setText(qtext(labels.currentName));
+    m_currentEnter->setText(qtext(labels.currentLine));
+
+    m_lblModes->setText(text(wt::kModes));
+    m_lblModes->setToolTip(text(wt::kModesHint));
+    m_btnQuick->setText(text(wt::kBtnQuick));
+    m_btnStandard->setText(text(wt::kBtnStandard));
     m_btnExit->setText(text(texts::form1::kMmExit));
+
+    const bool loggedIn = m_model.login.loggedIn();
+    m_btnQuick->setEnabled(loggedIn);
+    m_btnStandard->setEnabled(loggedIn);
+    m_btnQuitProfile->setEnabled(loggedIn);
+    m_users->showRows(userListRows(m_model), loggedIn ? m_model.login.user->name : std::string());
+}
+
+void TFormWelcome::lbProfilesListClick(const std::string& name) {
+    m_actions.logIn(name);
+    ReLangWForm();
+}
+
+void TFormWelcome::btnAddUserClick() {
+    m_actions.addUser();
+    ReLangWForm();
+}
+
+void TFormWelcome::btnDeleteUserClick() {
+    m_actions.deleteUser();
+    ReLangWForm();
+}
+
+void TFormWelcome::btnQuitProfileClick() {
+    m_actions.logOut();
+    ReLangWForm();
+}
+
+void TFormWelcome::btnUsersUpClick() {
+    m_users->moveHighlight(-1);
+}
+
+void TFormWelcome::btnUsersDnClick() {
+    m_users->moveHighlight(1);
+}
+
+void TFormWelcome::Label1Click() {
+    m_screens.showQuick();
+}
+
+void TFormWelcome::Label2Click() {
+    m_screens.showStandard();
 }
 
 void TFormWelcome::changeEvent(QEvent* event) {

@@ -26,11 +26,18 @@ protected:
     }
     Furnace& furnace() { return composition.furnace().furnace(); }
 
+    // The users' passwords go to a file of the test's own, never to the machine's settings.
+    ConsoleOptions options() const {
+        ConsoleOptions chosen;
+        chosen.userStore = folder.path() / "users.ini";
+        return chosen;
+    }
+
     TempFolder folder;
     FakeClock clock;
     FakeDialogs dialogs;
     FakeSound sound;
-    ConsoleComposition composition{clock, folder.path(), dialogs, sound};
+    ConsoleComposition composition{clock, folder.path(), dialogs, sound, options()};
     ConsoleModel& model = composition.model();
     ConsoleWindows* windows = nullptr;
 };
