@@ -62,7 +62,8 @@ QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; lef
                    border-radius: 5px; }
 QGroupBox QLabel { font-weight: normal; }
 QLineEdit { min-height: 38px; border: 1px solid #a9c4d8; border-radius: 6px; padding: 0 8px;
-            background: #ffffff; selection-background-color: #1f6fb2; }
+            background: #ffffff; selection-background-color: #1f6fb2;
+            lineedit-password-character: 42; }
 QLineEdit:focus { border: 2px solid #1f6fb2; padding: 0 7px; }
 QLineEdit:disabled { background: rgba(255, 255, 255, 0.55); color: #7d8e9b; border-color: #c3d3df; }
 QLineEdit[outOfRange="true"] { background: #ffe1dc; border: 2px solid #c62828; padding: 0 7px; }

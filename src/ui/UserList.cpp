@@ -83,6 +83,8 @@ void UserList::showRows(const std::vector<UserListRow>& rows, const std::string&
         if (row.name == activeUser)
             setCurrentItem(item);
     }
+    if (currentItem() != nullptr)
+        scrollToItem(currentItem());
 }
 
 void UserList::moveHighlight(int step) {
