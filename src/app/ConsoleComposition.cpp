@@ -1,9 +1,11 @@
 #include "app/ConsoleComposition.h"
 
+#include "console/NightModeButton.h"
 #include "core/DataFolders.h"
 #include "platform/AppDataRoot.h"
 #include "platform/AutoUpdate.h"
 #include "platform/ChimeSound.h"
+#include "platform/LogindPower.h"
 #include "platform/QtUserStore.h"
 #include "platform/WatchServices.h"
 #include "run/telemetry/TelemetrySaver.h"
@@ -47,6 +49,9 @@ ConsoleComposition::ConsoleComposition(const Clock& clock,
     , m_trace(m_options.traceFile ? std::make_unique<TraceFile>(*m_options.traceFile) : nullptr)
     , m_userStore(m_options.userStore ? std::make_unique<QtUserStore>(*m_options.userStore)
                                       : std::make_unique<QtUserStore>())
+    , m_systemPower(m_options.simulate || m_options.logPowerOff
+                        ? std::make_unique<LoggedSystemPower>(m_model)
+                        : makeSystemPower())
     , m_furnace({.clock = m_model.clock,
                  .catalogue = m_model.catalogue,
                  .log = m_model.log,
@@ -103,7 +108,7 @@ void ConsoleComposition::createWindows() {
     createFolder(m_model.paths.root);
     m_windows = std::make_unique<ConsoleWindows>(
         m_model, m_furnace, m_reactions, m_dialogs, m_sound,
-        UserKeeping{*m_userStore, m_passwordHasher, m_userFolders});
+        UserKeeping{*m_userStore, m_passwordHasher, m_userFolders}, *m_systemPower);
 }
 
 void ConsoleComposition::startFurnace() {

@@ -8,6 +8,7 @@
 #include "core/OperatorDialogs.h"
 #include "core/PowerGuard.h"
 #include "core/SoundPlayer.h"
+#include "core/SystemPower.h"
 #include "core/TraceFile.h"
 #include "link/supervision/DeviceWatcher.h"
 #include "platform/FurnaceSession.h"
@@ -43,6 +44,9 @@ struct ConsoleOptions {
     std::optional<std::filesystem::path> traceFile;
     // --user-store: the users' passwords in this INI file instead of the console's own settings.
     std::optional<std::filesystem::path> userStore;
+    // The computer is never switched off, the request only logged: always with --simulate, and
+    // in tests.
+    bool logPowerOff = false;
 };
 
 // The console, composed once: the model, the furnace with its platform services, the port
@@ -98,6 +102,8 @@ private:
     std::unique_ptr<UserStore> m_userStore;
     SodiumPasswordHasher m_passwordHasher;
     ConfinedUserFolderRemover m_userFolders;
+    // The computer's power switch; a console on the simulator only logs that it would switch.
+    std::unique_ptr<SystemPower> m_systemPower;
     FurnaceSession m_furnace;
     SimulatorProcess m_simulator;
     std::unique_ptr<ConsoleWindows> m_windows;

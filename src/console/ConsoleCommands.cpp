@@ -69,17 +69,19 @@ bool nightModeAvailable(std::uint8_t modelCode) {
     return modelCode >= kFirstModelWithNightMode;
 }
 
-void runNightModeCommand(const ConsoleModel& model, const FurnaceStatus& furnace,
+bool runNightModeCommand(const ConsoleModel& model, const FurnaceStatus& furnace,
                          OperatorDialogs& dialogs, const std::function<void()>& enterNightMode) {
     const MessageCatalogue& catalogue = model.catalogue;
     if (!nightModeAvailable(furnace.modelCode)) {
         inform(dialogs, catalogue.str(texts::console::kAttention),
                catalogue.str(texts::console::kNightModeModels));
-        return;
+        return false;
     }
-    if (askYesNo(dialogs, catalogue.str(texts::console::kAttention),
-                 catalogue.str(texts::console::kSetNightMode)))
-        enterNightMode();
+    if (!askYesNo(dialogs, catalogue.str(texts::console::kAttention),
+                  catalogue.str(texts::console::kSetNightMode)))
+        return false;
+    enterNightMode();
+    return true;
 }
 
 void applyPairing(ConsoleModel& model, std::string_view typedSerialNumber) {

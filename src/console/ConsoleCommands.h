@@ -30,8 +30,8 @@ void showAbout(const ConsoleModel& model, OperatorDialogs& dialogs);
 // Night (stand-by) mode exists on model codes 15 and above.
 bool nightModeAvailable(std::uint8_t modelCode);
 // "NightMode": on models that have it, asks and on Yes calls enterNightMode (which queues the
-// close-chamber and night-mode requests); on older models explains why not.
-void runNightModeCommand(const ConsoleModel& model, const FurnaceStatus& furnace,
+// close-chamber and night-mode requests); on older models explains why not. True after a Yes.
+bool runNightModeCommand(const ConsoleModel& model, const FurnaceStatus& furnace,
                          OperatorDialogs& dialogs, const std::function<void()>& enterNightMode);
 
 // Pairing: takes the typed serial number (out-of-range values unpair) and stores it.

@@ -120,6 +120,7 @@ public:
     ManualControls& manual() { return m_manual; }
     // The furnace's stand-by is shown: the consoles paint themselves grey.
     bool standbyShown() const override { return m_run.standbyShown; }
+    bool nightModeUnsent() const override;
     ProgrammingSession& programming() { return m_programming; }
     const ProgrammingSession& programming() const { return m_programming; }
     ServiceProcedures& procedures() { return m_procedures; }
@@ -141,6 +142,7 @@ public:
     void portsListed(const std::vector<std::string>& ports) override;
     void dialogPortChosen() override { m_session.reconnecting = false; }
     void enterNightMode() override;
+    void leaveNightMode() override;
     void readSettings() override;
     void setPairedSerialNumber(std::uint32_t serialNumber) override;
     void parametersAccepted(bool pressingPage) override;

@@ -26,6 +26,15 @@ void Furnace::enterNightMode() {
     raise(Request::NightMode);
 }
 
+void Furnace::leaveNightMode() {
+    m_link.withdraw(Request::Mode);
+    raise(Request::Stop);
+}
+
+bool Furnace::nightModeUnsent() const {
+    return m_link.isPending(Request::CloseChamber) || m_link.isPending(Request::NightMode);
+}
+
 void Furnace::readSettings() {
     raise(Request::Identify);
     raise(Request::ReadParameters);

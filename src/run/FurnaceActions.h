@@ -45,6 +45,8 @@ public:
 
     // Yes to night mode: the chamber closes, then the furnace goes to night mode.
     virtual void enterNightMode() = 0;
+    // The furnace is seen in night mode: Stop ends it, and no mode read is left waiting.
+    virtual void leaveNightMode() = 0;
     // The settings windows work on fresh values: identity and parameter block, as a new link.
     virtual void readSettings() = 0;
     // The operator paired the console with another furnace (0: any furnace).

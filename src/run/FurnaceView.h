@@ -26,6 +26,8 @@ public:
     virtual bool programRuns() const = 0;
     // The furnace's stand-by is shown: the consoles paint themselves grey.
     virtual bool standbyShown() const = 0;
+    // The close-chamber or the night-mode command of enterNightMode has not gone out yet.
+    virtual bool nightModeUnsent() const = 0;
 
     // "PacketERR=3,99", or "PacketERR=0".
     virtual std::string packetErrorText() const = 0;

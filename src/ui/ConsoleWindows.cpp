@@ -16,7 +16,7 @@ namespace krn {
 
 ConsoleWindows::ConsoleWindows(ConsoleModel& model, FurnaceSession& furnace,
                                ConsoleReactions& reactions, OperatorDialogs& dialogs,
-                               SoundPlayer& sound, UserKeeping users)
+                               SoundPlayer& sound, UserKeeping users, SystemPower& power)
     : m_model(model)
     , m_furnace(furnace)
     , m_reactions(reactions)
@@ -25,8 +25,11 @@ ConsoleWindows::ConsoleWindows(ConsoleModel& model, FurnaceSession& furnace,
     // The standard console makes the shared entry dialog; the welcome window asks only after
     // both exist.
     , m_welcome(std::make_unique<TFormWelcome>(
-          model, m_screens, furnace.view(), dialogs, users,
-          [this]() -> TAddMass& { return m_console->entryDialog(); }))
+          model, m_screens, furnace.actions(), furnace.view(), dialogs,
+          TFormWelcome::Services{users, power,
+                                 [this]() -> TAddMass& {
+                                     return m_console->entryDialog();
+                                 }}))
     , m_quick(std::make_unique<TQForm>(model, m_screens, furnace.view(), dialogs))
     , m_console(std::make_unique<TForm1>(model, m_screens, furnace.actions(), furnace.view(),
                                          m_graph, dialogs, sound)) {

@@ -6,6 +6,7 @@
 #include "console/UserActions.h"
 #include "core/OperatorDialogs.h"
 #include "core/SoundPlayer.h"
+#include "core/SystemPower.h"
 
 #include <QTimer>
 #include <array>
@@ -33,7 +34,8 @@ public:
 
     // Throws FolderCreationError when the users or the log folder cannot be created.
     ConsoleWindows(ConsoleModel& model, FurnaceSession& furnace, ConsoleReactions& reactions,
-                   OperatorDialogs& dialogs, SoundPlayer& sound, UserKeeping users);
+                   OperatorDialogs& dialogs, SoundPlayer& sound, UserKeeping users,
+                   SystemPower& power);
     ~ConsoleWindows() override;
     ConsoleWindows(const ConsoleWindows&) = delete;
     ConsoleWindows& operator=(const ConsoleWindows&) = delete;

@@ -50,16 +50,17 @@ QFrame* card(QWidget* parent, const char* name) {
 
 } // namespace
 
-TFormWelcome::TFormWelcome(ConsoleModel& model, ConsoleScreens& screens, const FurnaceView& furnace,
-                           OperatorDialogs& dialogs, UserKeeping users,
-                           std::function<TAddMass&()> entryDialog, QWidget* parent)
+TFormWelcome::TFormWelcome(ConsoleModel& model, ConsoleScreens& screens, FurnaceActions& actions,
+                           const FurnaceView& furnace, OperatorDialogs& dialogs, Services services,
+                           QWidget* parent)
     : QMainWindow(parent)
     , m_model(model)
     , m_screens(screens)
     , m_furnace(furnace)
     , m_dialogs(dialogs)
-    , m_entry(std::move(entryDialog))
-    , m_actions(model, screens, furnace.run(), users, dialogs, m_entry) {
+    , m_entry(std::move(services.entryDialog))
+    , m_actions(model, screens, furnace.run(), services.users, dialogs, m_entry)
+    , m_night(model, actions, furnace, dialogs, services.power) {
     setObjectName("TFormWelcome");
     m_model.login.previous = startWelcome(model);
     const LanguageItems items =
@@ -89,6 +90,12 @@ TFormWelcome::TFormWelcome(ConsoleModel& model, ConsoleScreens& screens, const F
 
     addModeKey("1", &TFormWelcome::Label1Click);
     addModeKey("2", &TFormWelcome::Label2Click);
+    addModeKey("3", &TFormWelcome::Label3Click);
+    m_nightWait.setInterval(100);
+    connect(&m_nightWait, &QTimer::timeout, this, [this] {
+        if (m_night.waitForCommands())
+            m_nightWait.stop();
+    });
     ReLangWForm();
 }
 
@@ -160,6 +167,7 @@ QWidget* TFormWelcome::buildModesCard() {
     m_btnQuick = addButton(modes, "btnQuick", &TFormWelcome::Label1Click);
     m_btnStandard = addButton(modes, "btnStandard", &TFormWelcome::Label2Click);
     m_btnStandard->setProperty("accent", true);
+    m_btnNight = addButton(modes, "btnNight", &TFormWelcome::Label3Click);
     m_btnExit = new QPushButton(modes);
     m_btnExit->setObjectName("mmExit");
     connect(m_btnExit, &QPushButton::clicked, this, &TFormWelcome::close);
@@ -173,6 +181,7 @@ QWidget* TFormWelcome::buildModesCard() {
     column->addWidget(m_lblModes);
     column->addWidget(m_btnQuick);
     column->addWidget(m_btnStandard);
+    column->addWidget(m_btnNight);
     column->addSpacing(6);
     column->addWidget(m_btnExit);
     return modes;
@@ -209,6 +218,7 @@ void TFormWelcome::ReLangWForm() {
     m_lblModes->setToolTip(text(wt::kModesHint));
     m_btnQuick->setText(text(wt::kBtnQuick));
     m_btnStandard->setText(text(wt::kBtnStandard));
+    m_btnNight->setText(text(wt::kBtnNight));
     m_btnExit->setText(text(texts::form1::kMmExit));
 
     const bool loggedIn = m_model.login.loggedIn();
@@ -252,6 +262,11 @@ void TFormWelcome::Label1Click() {
 
 void TFormWelcome::Label2Click() {
     m_screens.showStandard();
+}
+
+void TFormWelcome::Label3Click() {
+    if (m_night.press())
+        m_nightWait.start();
 }
 
 void TFormWelcome::changeEvent(QEvent* event) {

@@ -2,12 +2,16 @@
 
 #include "console/ConsoleModel.h"
 #include "console/ConsoleScreens.h"
+#include "console/NightModeButton.h"
 #include "console/UserActions.h"
 #include "core/OperatorDialogs.h"
+#include "core/SystemPower.h"
+#include "run/FurnaceActions.h"
 #include "run/FurnaceView.h"
 #include "ui/EntryDialogText.h"
 
 #include <QMainWindow>
+#include <QTimer>
 #include <functional>
 
 class QAction;
@@ -25,11 +29,19 @@ class UserList;
 class TFormWelcome : public QMainWindow {
     Q_OBJECT
 public:
+    // What the window reaches beyond the model and the furnace.
+    struct Services {
+        UserKeeping users;
+        SystemPower& power;
+        // The shared entry dialog, for names and passwords.
+        std::function<TAddMass&()> entryDialog;
+    };
+
     // Creates the users folder and takes the last language; throws FolderCreationError when the
-    // users folder cannot be created. The entry dialog asks for names and passwords.
-    TFormWelcome(ConsoleModel& model, ConsoleScreens& screens, const FurnaceView& furnace,
-                 OperatorDialogs& dialogs, UserKeeping users,
-                 std::function<TAddMass&()> entryDialog, QWidget* parent = nullptr);
+    // users folder cannot be created.
+    TFormWelcome(ConsoleModel& model, ConsoleScreens& screens, FurnaceActions& actions,
+                 const FurnaceView& furnace, OperatorDialogs& dialogs, Services services,
+                 QWidget* parent = nullptr);
 
     // Every text in the current language, the controls a login enables, and the users list.
     void ReLangWForm();
@@ -40,9 +52,10 @@ public:
     void btnQuitProfileClick();
     void btnUsersUpClick();
     void btnUsersDnClick();
-    // The quick [1] and the standard [2] console.
+    // The quick [1] and the standard [2] console, night mode [3].
     void Label1Click();
     void Label2Click();
+    void Label3Click();
 
     UserList& usersList() const { return *m_users; }
 
@@ -62,6 +75,9 @@ private:
     OperatorDialogs& m_dialogs;
     EntryDialogText m_entry;
     UserActions m_actions;
+    NightModeButton m_night;
+    // While the computer waits for the furnace's night-mode commands to go out.
+    QTimer m_nightWait;
     QAction* m_russian = nullptr;
     QAction* m_english = nullptr;
     QLabel* m_title = nullptr;
@@ -82,6 +98,7 @@ private:
     QLabel* m_currentEnter = nullptr;
     QPushButton* m_btnQuick = nullptr;
     QPushButton* m_btnStandard = nullptr;
+    QPushButton* m_btnNight = nullptr;
     QPushButton* m_btnExit = nullptr;
 };
 

@@ -26,10 +26,12 @@ protected:
     }
     Furnace& furnace() { return composition.furnace().furnace(); }
 
-    // The users' passwords go to a file of the test's own, never to the machine's settings.
+    // The users' passwords go to a file of the test's own, never to the machine's settings, and
+    // no test switches the machine off.
     ConsoleOptions options() const {
         ConsoleOptions chosen;
         chosen.userStore = folder.path() / "users.ini";
+        chosen.logPowerOff = true;
         return chosen;
     }
 

@@ -32,6 +32,7 @@ public:
     void portsListed(const std::vector<std::string>& listed) override { ports = listed; }
     void dialogPortChosen() override { lostLink = false; }
     void enterNightMode() override {}
+    void leaveNightMode() override {}
     void readSettings() override {}
     void setPairedSerialNumber(std::uint32_t) override {}
     void parametersAccepted(bool) override {}
@@ -44,6 +45,7 @@ public:
     bool programRuns() const override { return false; }
     bool linkOpen() const override { return false; }
     bool standbyShown() const override { return false; }
+    bool nightModeUnsent() const override { return false; }
     std::string packetErrorText() const override { return "PacketERR=0"; }
     bool portListShown() const override { return false; }
     const std::vector<std::string>& portList() const override { return ports; }

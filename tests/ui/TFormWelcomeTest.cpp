@@ -113,5 +113,12 @@ TEST_F(TFormWelcomeTest, theArrowsMoveTheHighlightWithoutALogin) {
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
+TEST_F(TFormWelcomeTest, nightModeIsOfferedOnlyForModelsThatHaveIt) {
+    EXPECT_TRUE(button("btnNight")->isEnabled());
+    button("btnNight")->click();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "Этот режим для КРН 2.0 ГРАНДЕ и выше.");
+}
+
 } // namespace
 } // namespace krn

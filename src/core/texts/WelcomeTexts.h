@@ -55,6 +55,14 @@ inline constexpr TextPair kPasswordNotRemoved{
 inline constexpr TextPair kSettingsNotWritten{" Не удалось записать файл: ",
                                               " Could not write the file: "};
 
+// The night-mode button's last question, and what becomes of the answer.
+inline constexpr TextPair kShutdownConsole{"Выключить Пульт управления?", "Shutdown Console?"};
+inline constexpr TextPair kPowerOffRefused{"Компьютер не удалось выключить: ",
+                                           "The computer could not be switched off: "};
+inline constexpr TextPair kLogPowerOffSimulated{
+    " Симуляция: здесь компьютер был бы выключен.",
+    " Simulation: the computer would be switched off here."};
+
 // Log lines of the user actions; the name follows.
 inline constexpr TextPair kLogUserChange{" Смена пользователя: ", " User change: "};
 inline constexpr TextPair kLogNewUser{" Новый пользователь: ", " New user: "};
