@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <deque>
 
@@ -111,6 +112,24 @@ TEST_F(TFormWelcomeTest, theArrowsMoveTheHighlightWithoutALogin) {
     EXPECT_EQ(list.currentRow(), 0);
     EXPECT_FALSE(model.login.loggedIn());
     EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(TFormWelcomeTest, theModeKeysWorkOnlyForALoggedInUser) {
+    welcome->show();
+    welcome->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(welcome));
+    QTest::keyClick(&welcome->usersList(), Qt::Key_2);
+    QTest::keyClick(&welcome->usersList(), Qt::Key_3);
+    EXPECT_FALSE(windows->console().isVisible());
+    EXPECT_TRUE(dialogs.shown.empty());
+
+    files.toOpen.push_back(std::nullopt);
+    answerEntries({"Лаборант", "1234"});
+    button("btnAddUser")->click();
+    welcome->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(welcome));
+    QTest::keyClick(&welcome->usersList(), Qt::Key_2);
+    EXPECT_TRUE(windows->console().isVisible());
 }
 
 TEST_F(TFormWelcomeTest, nightModeIsOfferedOnlyForModelsThatHaveIt) {
