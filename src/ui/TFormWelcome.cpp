@@ -219,6 +219,9 @@ void TFormWelcome::ReLangWForm() {
     m_btnQuick->setText(text(wt::kBtnQuick));
     m_btnStandard->setText(text(wt::kBtnStandard));
     m_btnNight->setText(text(wt::kBtnNight));
+    m_btnQuick->setToolTip(text(wt::kQuickHint));
+    m_btnStandard->setToolTip(text(wt::kStandardHint));
+    m_btnNight->setToolTip(text(wt::kNightHint));
     m_btnExit->setText(text(texts::form1::kMmExit));
 
     const bool loggedIn = m_model.login.loggedIn();

@@ -27,6 +27,16 @@ inline constexpr TextPair kUsersHint{
     "Выбор пользователя из списка. Позволяет произвести индивидуальные настройки программ.",
     "Select user from Userlist."};
 inline constexpr TextPair kModesHint{"Выбор режима работы с печью.", "Select KRN mode."};
+inline constexpr TextPair kQuickHint{
+    "Режим \"Экспресс режим\" - запуск программ обжига, прессования за 2 клика.",
+    "A mode \"Express mode\" - start of programs of roasting, pressing for 2 clique."};
+inline constexpr TextPair kStandardHint{
+    "Режим \"Расширенный режим\" - модуль обычной программы для печи. Больше возможностей по "
+    "настройке программ.",
+    "A mode \"Extended mode\" - the module of the usual program for the furnace."};
+inline constexpr TextPair kNightHint{
+    "\"Ночной режим\" - для исключения возникновения конденсата на ТЭНе при длительном простое.",
+    "\"Standby mode\" - for removing condensate while furnace is inactive."};
 
 // Boxes of the user actions.
 inline constexpr TextPair kAttention{"Внимание", "Attention"};
