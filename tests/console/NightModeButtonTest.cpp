@@ -10,12 +10,6 @@ namespace {
 
 using std::chrono::milliseconds;
 
-sim::SimulatorConfig simulatorOf(std::uint8_t modelCode) {
-    sim::SimulatorConfig config = test::unpacedSimulator();
-    config.identity.modelCode = modelCode;
-    return config;
-}
-
 // The welcome window's night-mode button on the real furnace with the simulator behind the port;
 // the boxes are answered Yes unless a test scripts them.
 class NightModeButtonTest : public ::testing::Test {
@@ -27,7 +21,7 @@ protected:
     }
 
     test::TempFolder folder;
-    test::FurnaceSimRig rig{simulatorOf(23)};
+    test::FurnaceSimRig rig{test::unpacedSimulator(23)};
     ConsoleModel model{rig.clock, folder.path()};
     test::FakeDialogs& dialogs = rig.dialogs;
     test::FakeSystemPower power;
