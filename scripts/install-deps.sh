@@ -14,6 +14,8 @@ packages=(
     # tests, benchmarks, fuzzing (clang's libFuzzer runtime), screenshots
     googletest libgtest-dev libgmock-dev libbenchmark-dev libclang-rt-14-dev
     xvfb xauth fonts-dejavu-core imagemagick
+    # the report PDFs' checks: their text, page size and a rendered page
+    poppler-utils
     # a private session bus for the screen saver guard's tests
     dbus-daemon
 )

@@ -67,7 +67,8 @@ protected:
         };
         std::ostringstream out;
         std::ostringstream err;
-        const int status = runTool(args, out, err, services);
+        const int status =
+            runTool(args, out, err, ToolServices{.users = services, .writeReport = {}});
         return {status, out.str(), err.str()};
     }
 

@@ -4,8 +4,6 @@
 #include "app/tool/Tool.h"
 #include "app/tool/WholeNumber.h"
 #include "programs/ProgramLibrary.h"
-#include "run/profile/GraphView.h"
-#include "run/profile/ProfilePicture.h"
 
 #include <array>
 #include <functional>
@@ -135,6 +133,19 @@ ProfileParse parseProfileCommand(std::span<const std::string> args) {
     return {command, {}};
 }
 
+ProfileScene profileScene(const ProgParam& layer, const ProgramFileContent& content,
+                          bool telemetry) {
+    ProfileScene scene;
+    if (telemetry) {
+        scene.run.zoneDelta = content.delta.value_or(ZoneDeltas{});
+        if (content.telemetry)
+            scene.run.samples = *content.telemetry;
+    }
+    scene.view.telemetryView = telemetry;
+    TotalScale(scene.view, layer, scene.run.zoneDelta);
+    return scene;
+}
+
 int showProfile(const ProfileShow& command, const ProgramFileContent& content, std::ostream& out,
                 std::ostream& err) {
     // The rows as the console holds them after loading the file.
@@ -146,16 +157,8 @@ int showProfile(const ProfileShow& command, const ProgramFileContent& content, s
         return kExitUsage;
     }
     const ProgParam& layer = library.params(command.row);
-    ProfileRun run;
+    auto [view, run] = profileScene(layer, content, command.telemetry);
     run.progress = command.run;
-    if (command.telemetry) {
-        run.zoneDelta = content.delta.value_or(ZoneDeltas{});
-        if (content.telemetry)
-            run.samples = *content.telemetry;
-    }
-    GraphView view;
-    view.telemetryView = command.telemetry;
-    TotalScale(view, layer, run.zoneDelta);
     const FixedTextMetrics metrics;
     const ProfileCanvas canvas{command.size, command.console};
     const int margin = leftMargin(command.console, metrics);

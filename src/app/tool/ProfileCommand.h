@@ -1,8 +1,10 @@
 #pragma once
 
 #include "programs/ProgramFile.h"
+#include "run/profile/GraphView.h"
 #include "run/profile/GraphZoom.h"
 #include "run/profile/PlotFrame.h"
+#include "run/profile/ProfilePicture.h"
 #include "run/profile/ProgressOverlay.h"
 
 #include <filesystem>
@@ -43,6 +45,15 @@ struct ProfileParse {
 
 // The arguments after "profile".
 ProfileParse parseProfileCommand(std::span<const std::string> args);
+
+// The graph's window and run as a console shows `layer` of `content` after opening the file, the
+// telemetry view on or off: in the view, the file's offsets and samples (they stay in `content`).
+struct ProfileScene {
+    GraphView view;
+    ProfileRun run;
+};
+ProfileScene profileScene(const ProgParam& layer, const ProgramFileContent& content,
+                          bool telemetry);
 
 // Prints the graph of the row of `content`; returns the exit status.
 int showProfile(const ProfileShow& command, const ProgramFileContent& content, std::ostream& out,

@@ -6,6 +6,7 @@
 #include "app/tool/LibraryReport.h"
 #include "app/tool/LibraryWrite.h"
 #include "app/tool/ToolCommand.h"
+#include "core/Clock.h"
 #include "core/DataFolders.h"
 #include "programs/LayerCheck.h"
 #include "programs/ProgramFile.h"
@@ -106,11 +107,11 @@ int convert(const LibraryConvert& command, std::ostream& out, std::ostream& err)
 } // namespace
 
 int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    return runTool(args, out, err, UserServices{});
+    return runTool(args, out, err, ToolServices{});
 }
 
 int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-            const UserServices& users) {
+            const ToolServices& services) {
     const ToolCommand command = parseToolCommand(args);
     if (const auto* error = std::get_if<UsageError>(&command)) {
         err << "krn-tool: " << error->message << "\n\n" << usageText();
@@ -135,7 +136,7 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (const auto* c = std::get_if<UserSettingsCommand>(&command))
         return runUserSettings(*c, out, err);
     if (const auto* c = std::get_if<UsersCommand>(&command))
-        return runUsers(*c, users, out, err);
+        return runUsers(*c, services.users, out, err);
     if (const auto* c = std::get_if<ProgramShow>(&command)) {
         const auto content = load(c->file, err);
         return content ? showProgram(*c, *content, out, err) : kExitFile;
@@ -143,6 +144,12 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (const auto* c = std::get_if<ProfileShow>(&command)) {
         const auto content = load(c->file, err);
         return content ? showProfile(*c, *content, out, err) : kExitFile;
+    }
+    if (const auto* c = std::get_if<ReportCommand>(&command)) {
+        const auto content = load(c->file, err);
+        const SystemClock clock;
+        return content ? writeReport(*c, *content, clock, services.writeReport, out, err)
+                       : kExitFile;
     }
     if (const auto* c = std::get_if<TelemetryCommand>(&command)) {
         const auto content = load(c->file, err);

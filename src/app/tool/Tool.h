@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/tool/ReportCommand.h"
 #include "app/tool/UsersCommand.h"
 
 #include <ostream>
@@ -18,8 +19,13 @@ enum ExitStatus : int {
 // Runs krn-tool with the arguments after the program name; output goes to `out`, messages and
 // errors to `err`. Returns the exit status.
 int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-// The same with the console's users within reach of the `users` command.
+// What commands reach beyond their arguments; main supplies the console's own.
+struct ToolServices {
+    UserServices users;       // the `users` command's store and folder
+    ReportWriter writeReport; // `report`'s PDF writer
+};
+// The same with the services within reach.
 int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-            const UserServices& users);
+            const ToolServices& services);
 
 } // namespace krn::tool

@@ -109,6 +109,13 @@ ToolCommand parseProfile(Args args) {
     return std::move(*parsed.command);
 }
 
+ToolCommand parseReport(Args args) {
+    ReportParse parsed = parseReportCommand(args);
+    if (!parsed.command)
+        return UsageError{parsed.error};
+    return std::move(*parsed.command);
+}
+
 ToolCommand parseRun(Args args) {
     RunParse parsed = parseRunCommand(args);
     if (!parsed.command)
@@ -140,10 +147,11 @@ ToolCommand parseUsers(Args args) {
 } // namespace
 
 ToolCommand parseToolCommand(const std::vector<std::string>& args) {
-    static constexpr std::array<Subcommand, 7> kGroups{{
+    static constexpr std::array<Subcommand, 8> kGroups{{
         {"library", parseLibrary},
         {"program", parseProgram},
         {"profile", parseProfile},
+        {"report", parseReport},
         {"run", parseRun},
         {"telemetry", parseTelemetry},
         {"user-settings", parseUserSettings},
@@ -197,6 +205,14 @@ const char* usageText() {
            "                                       --run a program of the layer's kind that\n"
            "                                       runs, --zoom clicks in order from the full\n"
            "                                       view, --pointer the read-out\n"
+           "  krn-tool report FILE --pdf OUT [--row N] [--language ru|en] [--date TEXT]\n"
+           "                  [--model CODE] [--serial N] [--firmware M.NN]\n"
+           "                  [--heater-worktime N] [--user NAME]\n"
+           "                                       the report page the console prints of layer\n"
+           "                                       row N (0) with the file's recorded run, as\n"
+           "                                       an A4 PDF; model, serial and user default to\n"
+           "                                       the file name's, the date to now, the heater\n"
+           "                                       work time (whole hours) to 0\n"
            "  krn-tool run FILE --row N [--model CODE] [--cycles TEXT] [--answer yes|no]\n"
            "               [--at WHEN COMMAND]... [--language ru|en] [--limit SECONDS] [--json]\n"
            "               [--telemetry DIR [--user NAME]] [--serial N]\n"
@@ -248,7 +264,8 @@ const char* usageText() {
            "Exit status: 0 success; 1 a layer fails its check, or the file holds no layer to\n"
            "check, an edit step is refused, WAV is not a PCM WAVE file (nothing is written\n"
            "then), the last run of `run` did not finish, or a users command is refused;\n"
-           "2 wrong usage, and for `run` a FILE or row N that cannot be run; 3 a file cannot\n"
+           "2 wrong usage, and for `run` a FILE or row N that cannot be run, for `report` a\n"
+           "row N the file does not have; 3 a file cannot\n"
            "be read or written, or is not a program or telemetry file (it has no [Mass]\n"
            "section), a telemetry command's FILE holds no recorded run, or a user cannot be\n"
            "added or deleted in full.\n";

@@ -3,6 +3,7 @@
 #include "app/tool/LibraryEdit.h"
 #include "app/tool/ProfileCommand.h"
 #include "app/tool/ProgramCommand.h"
+#include "app/tool/ReportCommand.h"
 #include "app/tool/RunCommand.h"
 #include "app/tool/TelemetryCommand.h"
 #include "app/tool/UserSettingsCommand.h"
@@ -34,9 +35,10 @@ struct LibraryConvert {
     std::filesystem::path out;
 };
 
-using ToolCommand = std::variant<ShowHelp, ShowVersion, UsageError, LibraryShow, LibraryCheck,
-                                 LibraryConvert, LibraryEdit, ProgramShow, ProfileShow, RunCommand,
-                                 TelemetryCommand, UserSettingsCommand, UsersCommand>;
+using ToolCommand =
+    std::variant<ShowHelp, ShowVersion, UsageError, LibraryShow, LibraryCheck, LibraryConvert,
+                 LibraryEdit, ProgramShow, ProfileShow, ReportCommand, RunCommand, TelemetryCommand,
+                 UserSettingsCommand, UsersCommand>;
 
 // The arguments after the program name.
 ToolCommand parseToolCommand(const std::vector<std::string>& args);
