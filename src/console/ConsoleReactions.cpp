@@ -81,9 +81,4 @@ bool ConsoleReactions::askAtFinish() const {
     // too before anyone logged in.
     return !m_model.login.user || m_model.login.user->endProgram.window;
 }
-
-void ConsoleReactions::print() {
-    m_model.log.add(m_model.catalogue.str(texts::console::kReportPrintingUnavailable));
-}
-
 } // namespace krn

@@ -31,6 +31,7 @@ public:
         std::function<void()> totalScale;         // the graphs
         std::function<void()> repaintGraphs;
         std::function<void(const RunSnapshot&)> saveTelemetry; // the telemetry file
+        std::function<void()> printReport;                     // the console's Print
     };
 
     // `systemSound`: the console's own chime, played when the user chose it or when the user's
@@ -59,8 +60,8 @@ public:
     void SaveTelemetry(const RunSnapshot& run) override;
 
     bool askAtFinish() const override;
-    // Printing reports is not part of this console yet: the operator's Yes is logged as such.
-    void print() override;
+    // The operator's Yes prints the report as the console's Print does.
+    void print() override { call(m_hooks.printReport); }
 
 private:
     static void call(const std::function<void()>& hook) {

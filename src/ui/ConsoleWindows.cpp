@@ -70,6 +70,9 @@ void ConsoleWindows::connectRunHooks() {
     hooks.repaintGraphs = [this] {
         m_console->repaintGraph();
     };
+    hooks.printReport = [this] {
+        m_console->mmPrintClick();
+    };
 }
 
 void ConsoleWindows::showCaptions() {

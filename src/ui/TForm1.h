@@ -27,6 +27,7 @@ class FurnaceView;
 class GraphPanel;
 class MessagePanel;
 class ProgramLibraryPanel;
+class ReportPrinting;
 class StatusLine;
 class TAddMass;
 class TFormTuneProg;
@@ -56,6 +57,8 @@ public:
     void mmSerialNumberClick();
     void mmAbout1Click();
     void mmProgramClick();
+    void mmPrintClick();
+    void mmReportPdfClick();
 
     void BeepOnClick();
     void ShowHint(const QString& hint);
@@ -86,6 +89,7 @@ public:
     ProgramLibraryPanel& programLibrary() const { return *m_library; }
     FurnaceControls& furnaceControls() const { return *m_furnaceControls; }
     GraphPanel& graph() const { return *m_graph; }
+    ReportPrinting& report() const { return *m_report; }
 
 signals:
     // Yes to night mode: the furnace closes the chamber and goes to night mode.
@@ -142,6 +146,7 @@ private:
     MessagePanel* m_messages = nullptr;
     FurnaceControls* m_furnaceControls = nullptr;
     GraphPanel* m_graph = nullptr;
+    ReportPrinting* m_report = nullptr;
     QSplitter* m_splitter = nullptr;
     bool m_splitterMoved = false; // the operator's division stands
     RunLock m_runLock;

@@ -3,11 +3,13 @@
 #include "core/texts/ConsoleTexts.h"
 #include "core/texts/ConsoleWindowTexts.h"
 #include "run/FurnaceActions.h"
+#include "ui/GraphPanel.h"
 #include "ui/LanguageBar.h"
 #include "ui/ProgramLibraryPanel.h"
 #include "ui/QtText.h"
 #include "ui/TForm1.h"
 #include "ui/ToolbarIcons.h"
+#include "ui/report/ReportPrinting.h"
 
 #include <QAction>
 #include <QMenu>
@@ -56,6 +58,7 @@ const Caption menuCaptions[] = {
     {"mmAdd", t::kMmAdd},
     {"mmSave", t::kMmSave},
     {"mmPrint", t::kMmPrint},
+    {"mmReportPdf", t::kMmReportPdf},
     {"mmSaveTmt", t::kMmSaveTmt},
     {"mmEdit", t::kMmEdit},
     {"mmCopy", t::kMmCopy},
@@ -145,6 +148,9 @@ QAction* TForm1::addItem(QMenu* menu, const char* name) {
 }
 
 void TForm1::buildMenus() {
+    m_report = new ReportPrinting(
+        m_model, m_view, m_dialogs, [this]() -> const ProfileGraph& { return m_graph->canvas(); },
+        this);
     QMenuBar* bar = menuBar();
     QMenu* file = addMenu(bar, "mmFile");
     addItem(file, "mmOpen");
@@ -152,7 +158,8 @@ void TForm1::buildMenus() {
     addItem(file, "mmSave");
     file->addSeparator();
     addItem(file, "mmSaveTmt");
-    addItem(file, "mmPrint");
+    addItem(file, "mmPrint")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    addItem(file, "mmReportPdf");
     file->addSeparator();
     addItem(file, "mmExit")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
 
@@ -198,9 +205,19 @@ void TForm1::buildMenus() {
     on("mmSerialNumber", &TForm1::mmSerialNumberClick);
     on("mmAbout1", &TForm1::mmAbout1Click);
     on("mmProgram", &TForm1::mmProgramClick);
+    on("mmPrint", &TForm1::mmPrintClick);
+    on("mmReportPdf", &TForm1::mmReportPdfClick);
     connect(m_menuItems.value("mmSaveTmt"), &QAction::triggered, this,
             [this] { m_furnace.mmSaveTmtClick(); });
     buildLanguageItems();
+}
+
+void TForm1::mmPrintClick() {
+    m_report->mmPrintClick(this);
+}
+
+void TForm1::mmReportPdfClick() {
+    m_report->mmReportPdfClick(this);
 }
 
 void TForm1::buildLanguageItems() {

@@ -68,13 +68,15 @@ TEST_F(ConsoleReactionsTest, theEndSoundIsTheUsersOrTheChime) {
     EXPECT_EQ(sound.fallback, EndSoundFallback::Missing);
 }
 
-TEST_F(ConsoleReactionsTest, aYesToTheReportIsAnsweredInTheLogInTheCurrentLanguage) {
+TEST_F(ConsoleReactionsTest, aYesToTheReportPrintsThroughTheConsolesPrint) {
+    reactions.print(); // no console yet: nothing to print with
+    int printed = 0;
+    reactions.hooks().printReport = [&] {
+        ++printed;
+    };
     reactions.print();
-    model.catalogue.setLanguageIndex(Language::English);
-    reactions.print();
-    ASSERT_EQ(model.log.lines().size(), 2u);
-    EXPECT_EQ(model.log.lines()[1], "12:00:00 Печать отчёта пока недоступна.");
-    EXPECT_EQ(model.log.lines()[0], "12:00:00 Report printing is not available yet.");
+    EXPECT_EQ(printed, 1);
+    EXPECT_TRUE(model.log.lines().empty());
 }
 
 TEST_F(ConsoleReactionsTest, theLoginAndTheWindowHooksAreTheConsoles) {

@@ -31,11 +31,6 @@ inline constexpr TextPair kAboutText{
     "procedures.\n\n© «Kestor»"};
 inline constexpr TextPair kAboutVersion{"Версия ", "Version "};
 
-// The end-of-program report cannot be printed by this console yet; the operator's Yes is
-// answered in the message log rather than silently dropped.
-inline constexpr TextPair kReportPrintingUnavailable{" Печать отчёта пока недоступна.",
-                                                     " Report printing is not available yet."};
-
 // The language items of the menus; each shows its language's own name in both languages.
 inline constexpr TextPair kRussianItem{"&Русский", "&Русский"};
 inline constexpr TextPair kEnglishItem{"&English", "&English"};

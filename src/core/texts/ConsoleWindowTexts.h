@@ -64,6 +64,7 @@ inline constexpr TextPair kMmServer{"Сервер", "Server"};
 inline constexpr TextPair kMmAdd{"Добавить", "Add"};
 inline constexpr TextPair kMmSave{"Сохранить массы...", "Save masses..."};
 inline constexpr TextPair kMmPrint{"Печать...", "Print..."};
+inline constexpr TextPair kMmReportPdf{"Сохранить отчёт в PDF...", "Save report as PDF..."};
 inline constexpr TextPair kMmSaveTmt{"Сохранить телеметрию", "Save telemetry"};
 inline constexpr TextPair kMmEdit{"Параметры", "Parameters"};
 inline constexpr TextPair kMmCopy{"Копировать", "Copy"};

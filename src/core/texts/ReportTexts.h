@@ -50,4 +50,16 @@ inline constexpr TextPair kMinSec{"мм:сс", "mm:ss"};
 inline constexpr TextPair kVacuumOn{"Включение", "On"};
 inline constexpr TextPair kVacuumOff{"Выключение", "Off"};
 
+// Printing the page and saving it as a PDF: the box and the log line of a failure, the file
+// choice's filter and a success's log line.
+inline constexpr TextPair kFailedCaption{"Ошибка", "Error"};
+inline constexpr TextPair kPrintFailed{"Не удалось напечатать отчёт на принтере ",
+                                       "The report could not be printed on the printer "};
+inline constexpr TextPair kPdfFailed{"Не удалось записать отчёт в файл ",
+                                     "The report could not be written to the file "};
+inline constexpr TextPair kLogPrintFailed{" Отчёт не напечатан: ", " Report not printed: "};
+inline constexpr TextPair kLogPdfFailed{" Отчёт не сохранён: ", " Report not saved: "};
+inline constexpr TextPair kLogPdfSaved{" Отчёт сохранён: ", " Report saved: "};
+inline constexpr TextPair kPdfFilter{"Документы PDF (*.pdf)", "PDF documents (*.pdf)"};
+
 } // namespace krn::texts::report
