@@ -68,7 +68,7 @@ ReportPage ReportPrinting::page() const {
     const ProgramModel& programs = m_model.programs;
     return reportPage({furnacePanelText(m_view.panel(), furnace, language).value_or(""),
                        furnace,
-                       m_model.login ? m_model.login->name : std::string(),
+                       m_model.login.user ? m_model.login.user->name : std::string(),
                        m_model.clock.localNow(),
                        {programs.selectedMassName(), programs.selectedLayerName()},
                        programs.currentLayer()},
