@@ -247,6 +247,8 @@ TEST_F(ConsoleOnSimulator, aFiringSurvivesAPulledCableAndLogsEachZoneOnce) {
     // one-second cycle sees the last zone.
     startSimulated("23", {"--speed", "20", "--end-hold", "60"});
     ASSERT_TRUE(waitFor([&] { return status().identified && status().modeReceived; }));
+    // No report at the finish: Yes would open the print dialog.
+    dialogs.rule = test::BoxRule::No;
     ConsoleModel& model = console->model();
     ProgramFiles files(model.programs, model.programSettings, model.catalogue,
                        [&model](const std::string& line) { model.log.add(line); });
