@@ -52,19 +52,21 @@ ConsoleComposition::ConsoleComposition(const Clock& clock,
     , m_systemPower(m_options.simulate || m_options.logPowerOff
                         ? std::make_unique<LoggedSystemPower>(m_model)
                         : makeSystemPower())
-    , m_furnace({.clock = m_model.clock,
-                 .catalogue = m_model.catalogue,
-                 .log = m_model.log,
-                 .dialogs = m_dialogs,
-                 .sound = m_sound,
-                 .portDialog = m_portDialog,
-                 .power = *m_power,
-                 .windows = m_reactions,
-                 .report = m_reactions,
-                 .library = m_model.programs.library(),
-                 .console = m_reactions,
-                 .nightSound = m_chime.path(),
-                 .deviceWatcher = m_deviceWatcher.get()}) {
+    , m_furnace(
+          {.clock = m_model.clock,
+           .catalogue = m_model.catalogue,
+           .log = m_model.log,
+           .dialogs = m_dialogs,
+           .sound = m_sound,
+           .portDialog = m_portDialog,
+           .power = *m_power,
+           .windows = m_reactions,
+           .report = m_reactions,
+           .library = m_model.programs.library(),
+           .console = m_reactions,
+           .nightSound = m_chime.path(),
+           .deviceWatcher = m_deviceWatcher.get(),
+           .calibrationLogbook = m_model.paths.root / "Service" / "calibration-logbook.jsonl"}) {
     m_furnace.furnace().setTrace(m_trace.get());
     m_reactions.hooks().pollTicks = [this] {
         return m_furnace.furnace().poll().completedTicks();
