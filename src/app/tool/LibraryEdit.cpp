@@ -49,7 +49,7 @@ constexpr std::array<StepSpec, 13> kSteps{{
 
 const StepSpec* findStep(std::string_view word) {
     const auto* found = std::find_if(kSteps.begin(), kSteps.end(),
-                                     [word](const StepSpec& spec) { return spec.word == word; });
+                                     [word](const StepSpec& kind) { return kind.word == word; });
     return found != kSteps.end() ? found : nullptr;
 }
 
@@ -61,10 +61,10 @@ std::optional<int> position(const std::string& arg) {
     return value;
 }
 
-std::string operandsOf(const StepSpec& spec) {
+std::string operandsOf(const StepSpec& kind) {
     static constexpr std::array<std::string_view, 3> kPositions{"", " M", " M L"};
-    return std::string(kPositions.at(static_cast<std::size_t>(spec.positions))) +
-           (spec.named ? " NAME" : "");
+    return std::string(kPositions.at(static_cast<std::size_t>(kind.positions))) +
+           (kind.named ? " NAME" : "");
 }
 
 // The refusals an operator would see: every box but a question (answered Yes).
@@ -93,8 +93,8 @@ public:
     }
 
     std::optional<NameEntryAnswer> ask(NameEntryMode mode, std::string_view) override {
-        const EntryModeSpec& spec = entryModeSpec(entryModeOf(mode));
-        std::string text = finishEntryText(typeEntryText(m_text, spec), spec.input);
+        const EntryModeSpec& kind = entryModeSpec(entryModeOf(mode));
+        std::string text = finishEntryText(typeEntryText(m_text, kind), kind.input);
         const bool massName = mode == NameEntryMode::AddMass || mode == NameEntryMode::RenameMass;
         if (text.empty())
             m_refusal = m_catalogue.str(texts::entry::kFieldRequired);
@@ -135,12 +135,12 @@ public:
 
     // Why the step was refused; empty when it went through.
     std::string run(const EditStep& step) {
-        const StepSpec& spec = *findStep(step.word);
+        const StepSpec& kind = *findStep(step.word);
         if (std::string missing = select(step.positions); !missing.empty())
             return missing;
-        m_entry.type(step.name.value_or(""), spec.pressing);
+        m_entry.type(step.name.value_or(""), kind.pressing);
         m_dialogs.refusal.clear();
-        (m_editor.*spec.handler)();
+        (m_editor.*kind.handler)();
         return m_dialogs.refusal;
     }
 
@@ -175,21 +175,21 @@ LibraryEditParse parseLibraryEdit(std::span<const std::string> args) {
         return {std::nullopt, "library edit takes IN, OUT and at least one step"};
     LibraryEdit command{args[0], args[1], {}};
     for (std::size_t at = 2; at < args.size();) {
-        const StepSpec* spec = findStep(args[at]);
-        if (spec == nullptr)
+        const StepSpec* kind = findStep(args[at]);
+        if (kind == nullptr)
             return {std::nullopt, "unknown edit step " + args[at]};
-        const std::size_t operands = static_cast<std::size_t>(spec->positions) + spec->named;
+        const std::size_t operands = static_cast<std::size_t>(kind->positions) + kind->named;
         if (args.size() - at - 1 < operands)
-            return {std::nullopt, "edit step " + args[at] + " takes" + operandsOf(*spec)};
+            return {std::nullopt, "edit step " + args[at] + " takes" + operandsOf(*kind)};
         EditStep step{args[at], {}, std::nullopt};
-        for (int k = 1; k <= spec->positions; ++k) {
+        for (int k = 1; k <= kind->positions; ++k) {
             const std::string& arg = args[at + static_cast<std::size_t>(k)];
             const auto value = position(arg);
             if (!value)
                 return {std::nullopt, "edit step " + step.word + ": " + arg + " is no position"};
             step.positions.push_back(*value);
         }
-        if (spec->named)
+        if (kind->named)
             step.name = args[at + operands];
         command.steps.push_back(std::move(step));
         at += operands + 1;
