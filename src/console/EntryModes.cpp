@@ -130,10 +130,10 @@ std::string filterEntryText(std::string_view utf8, InputKind kind) {
     return text;
 }
 
-std::string typeEntryText(std::string_view utf8, const EntryModeSpec& spec) {
-    const std::string filtered = filterEntryText(utf8, spec.input);
+std::string typeEntryText(std::string_view utf8, const EntryModeSpec& form) {
+    const std::string filtered = filterEntryText(utf8, form.input);
     std::size_t end = 0;
-    for (int characters = 0; characters < spec.maxLength && end < filtered.size(); ++characters)
+    for (int characters = 0; characters < form.maxLength && end < filtered.size(); ++characters)
         encoding::decodeUtf8(filtered, end);
     return filtered.substr(0, end);
 }

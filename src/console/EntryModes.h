@@ -60,7 +60,7 @@ bool isDigitsOnly(InputKind kind);
 std::string filterEntryText(std::string_view utf8, InputKind kind);
 // What typing the text into a mode's field leaves: refused characters dropped, then cut at the
 // field's maximum length (in characters).
-std::string typeEntryText(std::string_view utf8, const EntryModeSpec& spec);
+std::string typeEntryText(std::string_view utf8, const EntryModeSpec& form);
 // The text an OK hands back: names lose blanks at either end, which no file keeps.
 std::string finishEntryText(std::string_view utf8, InputKind kind);
 

@@ -89,15 +89,15 @@ struct RowSpec {
     QuickRows quick;
 };
 
-constexpr ZoneRow row(const RowSpec& spec) {
-    return {.shownAs = spec.shownAs,
-            .text = spec.text,
-            .startsRecording = spec.startsRecording,
-            .callsTotalScale = spec.callsTotalScale,
+constexpr ZoneRow row(const RowSpec& form) {
+    return {.shownAs = form.shownAs,
+            .text = form.text,
+            .startsRecording = form.startsRecording,
+            .callsTotalScale = form.callsTotalScale,
             .stopsUpload = false,
             .finishes = false,
-            .delta = spec.delta,
-            .quick = spec.quick};
+            .delta = form.delta,
+            .quick = form.quick};
 }
 
 // The program's last zone: the graph's scale, the run saved, the recording stopped.

@@ -54,8 +54,8 @@ TEST(EntryModes, nameQuestionsTypeIntoTheirModesField) {
         {NameEntryMode::AddMass, " . ", ""},
     };
     for (const Case& c : cases) {
-        const EntryModeSpec& spec = entryModeSpec(entryModeOf(c.mode));
-        EXPECT_EQ(finishEntryText(typeEntryText(c.typed, spec), spec.input), c.finished)
+        const EntryModeSpec& form = entryModeSpec(entryModeOf(c.mode));
+        EXPECT_EQ(finishEntryText(typeEntryText(c.typed, form), form.input), c.finished)
             << "typed " << c.typed;
     }
 }
@@ -127,13 +127,13 @@ TEST(EntryModes, userQuestionsTakeNamesOf150CharactersAndMaskedPasswordsOfNineDi
          "Введите Ваш пароль:", "Введите Ваш пароль для подтверждения удаления"},
     };
     for (const Case& c : cases) {
-        const EntryModeSpec& spec = entryModeSpec(c.mode);
-        EXPECT_EQ(spec.caption->ru, c.caption);
-        EXPECT_EQ(spec.prompt->ru, c.prompt);
-        EXPECT_TRUE(spec.help->ru.starts_with(c.helpStart)) << spec.help->ru;
-        EXPECT_EQ(spec.note->en, "numbers only");
-        EXPECT_TRUE(spec.masked);
-        EXPECT_EQ(typeEntryText("12a3456789012", spec), "123456789");
+        const EntryModeSpec& form = entryModeSpec(c.mode);
+        EXPECT_EQ(form.caption->ru, c.caption);
+        EXPECT_EQ(form.prompt->ru, c.prompt);
+        EXPECT_TRUE(form.help->ru.starts_with(c.helpStart)) << form.help->ru;
+        EXPECT_EQ(form.note->en, "numbers only");
+        EXPECT_TRUE(form.masked);
+        EXPECT_EQ(typeEntryText("12a3456789012", form), "123456789");
     }
 }
 

@@ -71,26 +71,26 @@ constexpr std::array<ZoneSpec, 4> kPressing{{
     {10, 11, Hold, 1, 1, 7, kNo, kNo, 8, 4, 0x2DAB1C, None},
 }};
 
-double plannedSeconds(const ZoneSpec& spec, const ProgParam::Values& v) {
-    if (spec.shape == RateRamp) {
-        const std::uint16_t rate = spec.rate == kNo ? kFixedRate : v[spec.rate];
-        const double change = static_cast<double>(v[spec.to]) - v[spec.from];
+double plannedSeconds(const ZoneSpec& form, const ProgParam::Values& v) {
+    if (form.shape == RateRamp) {
+        const std::uint16_t rate = form.rate == kNo ? kFixedRate : v[form.rate];
+        const double change = static_cast<double>(v[form.to]) - v[form.from];
         return 60.0 * change / std::max<std::uint16_t>(rate, 1);
     }
     double seconds = 0;
-    if (spec.minutes != kNo)
-        seconds += 60.0 * v[spec.minutes];
-    if (spec.seconds != kNo)
-        seconds += v[spec.seconds];
-    if (spec.extra == EmptyOpening && v[spec.minutes] == 0)
+    if (form.minutes != kNo)
+        seconds += 60.0 * v[form.minutes];
+    if (form.seconds != kNo)
+        seconds += v[form.seconds];
+    if (form.extra == EmptyOpening && v[form.minutes] == 0)
         seconds = kEmptyOpeningSeconds;
     return seconds;
 }
 
 // A stretched ramp lasts exactly its whole planned seconds and the delta; a hold or slope gets
 // the delta added.
-double stretchedSeconds(const ZoneSpec& spec, double planned, std::int16_t delta) {
-    if (spec.shape == RateRamp) {
+double stretchedSeconds(const ZoneSpec& form, double planned, std::int16_t delta) {
+    if (form.shape == RateRamp) {
         const double seconds = std::trunc(std::max(planned, 0.0)) + delta;
         return seconds < 1 ? 0 : seconds;
     }
@@ -110,22 +110,22 @@ std::vector<ProfileZone> profileZones(const ProgParam& layer, bool telemetryView
     const ProgParam::Values& v = layer.values;
     std::vector<ProfileZone> zones;
     double time = 0;
-    for (const ZoneSpec& spec : specsOf(kind)) {
+    for (const ZoneSpec& form : specsOf(kind)) {
         ProfileZone zone;
-        zone.zone = spec.zone;
-        zone.lastZone = spec.lastZone;
-        zone.shape = spec.shape;
-        zone.from = v[spec.from];
-        zone.to = v[spec.to];
-        zone.node = spec.extra != TelemetryOnly;
-        zone.drawn = spec.extra != TelemetryOnly || telemetryView;
+        zone.zone = form.zone;
+        zone.lastZone = form.lastZone;
+        zone.shape = form.shape;
+        zone.from = v[form.from];
+        zone.to = v[form.to];
+        zone.node = form.extra != TelemetryOnly;
+        zone.drawn = form.extra != TelemetryOnly || telemetryView;
         double seconds = 0;
         if (zone.drawn) {
-            seconds = plannedSeconds(spec, v);
-            if (telemetryView && spec.slot != kNo)
-                seconds = stretchedSeconds(spec, seconds, zoneDelta[spec.slot]);
-            zone.fill = stageColour(kind, spec.fill);
-            zone.line = colourFromBgr(spec.lineBgr);
+            seconds = plannedSeconds(form, v);
+            if (telemetryView && form.slot != kNo)
+                seconds = stretchedSeconds(form, seconds, zoneDelta[form.slot]);
+            zone.fill = stageColour(kind, form.fill);
+            zone.line = colourFromBgr(form.lineBgr);
         }
         zone.start = time;
         zone.end = time + std::max(seconds, 0.0);
