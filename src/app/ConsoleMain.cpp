@@ -77,7 +77,8 @@ Options parseOptions(const QCoreApplication& app) {
     screenshotTrainer.setFlags(QCommandLineOption::HiddenFromHelp);
     QCommandLineOption screenshotGraph(
         "screenshot-graph",
-        "Steps on the graph before the picture: telemetry;zoom-in:X,Y;zoom-out:X,Y;pointer:X,Y "
+        "Steps on the graph before the picture: telemetry (F7 and the password), password (F7 "
+        "alone), zoom-in:X,Y, zoom-out:X,Y, pointer:X,Y, separated by ';' "
         "(X, Y in per cent).",
         "STEPS");
     screenshotGraph.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -189,7 +190,7 @@ int main(int argc, char* argv[]) {
                 console.model(), console.windows(), options.screenshotWindow,
                 options.screenshotFile, furnaceShown(console), screenshotRun(console, options),
                 [&console, steps = options.screenshotGraph] {
-                    krn::applyScreenshotGraph(console.windows().console(), console.model(), steps);
+                    krn::applyScreenshotGraph(console.windows().console(), steps);
                 });
         }
         const int result = QApplication::exec();

@@ -18,8 +18,9 @@ constexpr int kSerialNumberLength = 6;
 constexpr int kCycleCountLength = 2;
 constexpr int kUserNameLength = 150;
 constexpr int kPasswordLength = 9;
+constexpr int kSecretLength = 18;
 
-constexpr std::array<EntryModeSpec, 10> kModes{{
+constexpr std::array<EntryModeSpec, 11> kModes{{
     {EntryMode::AddMass, &et::kAddMassCaption, &et::kNameField, nullptr, &et::kAddMassHelp,
      InputKind::MassName, kNameFieldLength, KeyboardLayout::Standard, true, false, false},
     {EntryMode::AddLayer, &et::kAddLayerCaption, &et::kNameField, nullptr, &et::kAddLayerHelp,
@@ -45,6 +46,9 @@ constexpr std::array<EntryModeSpec, 10> kModes{{
     {EntryMode::DeletionPassword, &et::kPasswordCaption, &et::kPasswordPrompt, &et::kDigitsOnlyNote,
      &et::kDeletionPasswordHelp, InputKind::Digits, kPasswordLength, KeyboardLayout::Standard, true,
      false, true},
+    {EntryMode::TelemetryPassword, &et::kPasswordCaption, &et::kPasswordPrompt, nullptr,
+     &et::kServicePasswordHelp, InputKind::Password, kSecretLength, KeyboardLayout::Standard, true,
+     false, true},
 }};
 
 // Line breaks and the other control characters: no file line can hold them.
@@ -68,6 +72,8 @@ bool refused(char c, InputKind kind) {
         return c < '0' || c > '9';
     case InputKind::UserName:
         return refusedInUserName(c);
+    case InputKind::Password:
+        return isControl(c);
     case InputKind::MassName:
     case InputKind::Name:
         break;
@@ -140,6 +146,8 @@ std::string typeEntryText(std::string_view utf8, const EntryModeSpec& form) {
 
 std::string finishEntryText(std::string_view utf8, InputKind kind) {
     std::string text = filterEntryText(utf8, kind);
+    if (kind == InputKind::Password)
+        return text;
     while (!text.empty() && isBlank(text.back()))
         text.pop_back();
     const auto start = std::find_if_not(text.begin(), text.end(), isBlank);

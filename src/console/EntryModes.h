@@ -15,8 +15,8 @@ namespace krn {
 // '=' or control characters such as line breaks (program files cannot store them); a mass name,
 // which is a key of the program file, cannot begin with '[' or ';' either. A user name is a
 // folder name on every platform: no '\', '/', '.', ':', '<', '>', '"', '|', '?', '*' or control
-// character.
-enum class InputKind { MassName, Name, UserName, Digits };
+// character. A password may hold any character a key types; only control characters are refused.
+enum class InputKind { MassName, Name, UserName, Digits, Password };
 
 enum class KeyboardLayout { Standard, NumPad };
 
@@ -30,7 +30,8 @@ enum class EntryMode {
     NewUserName,
     NewPassword,
     LoginPassword,
-    DeletionPassword, // the password again, to confirm a user's deletion
+    DeletionPassword,  // the password again, to confirm a user's deletion
+    TelemetryPassword, // unlocks the recorded curve on the graph
 };
 
 struct EntryModeSpec {
@@ -61,7 +62,8 @@ std::string filterEntryText(std::string_view utf8, InputKind kind);
 // What typing the text into a mode's field leaves: refused characters dropped, then cut at the
 // field's maximum length (in characters).
 std::string typeEntryText(std::string_view utf8, const EntryModeSpec& form);
-// The text an OK hands back: names lose blanks at either end, which no file keeps.
+// The text an OK hands back: names lose blanks at either end, which no file keeps; a password
+// stays as typed.
 std::string finishEntryText(std::string_view utf8, InputKind kind);
 
 } // namespace krn

@@ -149,6 +149,7 @@ public:
     void mmSaveTmtClick() override;
     void adoptRecording(const RecordedTelemetry& recorded, const RunNames& names,
                         const ProgParam& layer) override;
+    void unlockTelemetryView() override;
 
     // FurnaceView
     FurnacePanel panel() const override { return m_link.panel(); }

@@ -69,4 +69,8 @@ void Furnace::adoptRecording(const RecordedTelemetry& recorded, const RunNames& 
     m_run.recordedLayer = layer;
 }
 
+void Furnace::unlockTelemetryView() {
+    m_run.telemetryUnlocked = true;
+}
+
 } // namespace krn

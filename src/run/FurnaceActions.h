@@ -60,6 +60,8 @@ public:
     // the recorded curve, with the layer and names it was opened as. Not while a program runs.
     virtual void adoptRecording(const RecordedTelemetry& recorded, const RunNames& names,
                                 const ProgParam& layer) = 0;
+    // The telemetry password was given: the recorded curve may be shown until the program ends.
+    virtual void unlockTelemetryView() = 0;
 
 protected:
     FurnaceActions() = default;

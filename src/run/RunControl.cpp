@@ -70,6 +70,7 @@ void RunControl::AbortProgramm() {
     m_link.status().mode = FurnaceMode::Support;
     m_run.controlsLocked = false;
     m_run.uploadSecondsLeft = 0;
+    m_run.telemetryUnlocked = false;
 }
 
 } // namespace krn

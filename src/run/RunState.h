@@ -48,6 +48,8 @@ struct RunState {
     std::uint8_t cyclesLeft = 0; // cyclic firing: runs still to go
     // The cyclic box of both consoles: the next firing start asks how many runs.
     bool cyclicTicked = false;
+    // The telemetry password was given: the recorded curve may be shown until the program ends.
+    bool telemetryUnlocked = false;
     std::uint32_t uploadSecondsLeft = 0; // the telemetry upload's countdown; 0 = stopped
     std::uint32_t uploadTickSeconds = 0; // the upload's own step, counted while it runs
     bool endSoundPlaying = false;        // the end-of-program sound loops

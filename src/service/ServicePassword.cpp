@@ -1,21 +1,8 @@
 #include "service/ServicePassword.h"
 
-#include <cstddef>
+#include "core/SecretText.h"
 
 namespace krn {
-
-namespace {
-
-// Takes as long for a near miss as for a wild guess.
-bool sameText(std::string_view a, std::string_view b) {
-    unsigned difference = a.size() == b.size() ? 0u : 1u;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        difference |= static_cast<unsigned char>(a[i]) ^
-                      static_cast<unsigned char>(i < b.size() ? b[i] : ~a[i]);
-    return difference == 0;
-}
-
-} // namespace
 
 bool StoredServicePassword::accepts(const std::string& entered) const {
     const std::string stored = m_settings.readString(kSection, kKey, kDefault);
@@ -24,7 +11,7 @@ bool StoredServicePassword::accepts(const std::string& entered) const {
         return false;
     if (stored.starts_with(kHashPrefix))
         return m_verifyHash && m_verifyHash(stored, entered);
-    return sameText(stored, entered);
+    return sameSecret(stored, entered);
 }
 
 } // namespace krn

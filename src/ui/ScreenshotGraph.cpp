@@ -1,12 +1,15 @@
 #include "ui/ScreenshotGraph.h"
 
-#include "console/ConsoleModel.h"
+#include "console/TelemetryViewing.h"
 #include "ui/GraphPanel.h"
+#include "ui/TAddMass.h"
 #include "ui/TForm1.h"
 #include "ui/graph/ProfileGraph.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QToolButton>
 #include <cstdio>
 
@@ -31,18 +34,38 @@ void send(QWidget& canvas, QEvent::Type type, QPoint at, Qt::MouseButton button)
     QApplication::sendEvent(&canvas, &event);
 }
 
+// Types into the entry dialog F7 opened, once it is up, and confirms it unless told otherwise.
+void typePassword(const QString& typed, bool confirm) {
+    QTimer::singleShot(0, qApp, [typed, confirm] {
+        auto* dialog = qobject_cast<TAddMass*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (auto* field = dialog->findChild<QLineEdit*>())
+            field->setText(typed);
+        if (confirm)
+            dialog->accept();
+    });
+}
+
 } // namespace
 
-void applyScreenshotGraph(TForm1& console, ConsoleModel& model, const QString& steps) {
+void applyScreenshotGraph(TForm1& console, const QString& steps) {
     GraphPanel& graph = console.graph();
     ProfileGraph& canvas = graph.canvas();
     for (const QString& step : steps.split(';', Qt::SkipEmptyParts)) {
         const QString name = step.section(':', 0, 0);
         const std::optional<QPoint> at = canvasPoint(canvas, step.section(':', 1));
         if (name == "telemetry") {
-            model.graph.telemetryView = true;
-            console.refreshFurnaceViews();
-            graph.sbFullViewClick();
+            typePassword(QString::fromUtf8(TelemetryViewing::kDefault.data(),
+                                           TelemetryViewing::kDefault.size()),
+                         true);
+            console.telemetryKeyF7();
+        } else if (name == "password") {
+            // The dialog's own loop would hold the picture back: it opens after this step.
+            QTimer::singleShot(0, &console, [&console] {
+                typePassword("pWo", false);
+                console.telemetryKeyF7();
+            });
         } else if ((name == "zoom-in" || name == "zoom-out") && at) {
             graph.findChild<QToolButton*>(name == "zoom-in" ? "sbZoomIn" : "sbZoomOut")
                 ->setChecked(true);

@@ -27,6 +27,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusTipEvent>
@@ -60,7 +61,9 @@ TForm1::TForm1(ConsoleModel& model, ConsoleScreens& screens, FurnaceActions& fur
     , m_graphModel(graph)
     , m_view(view)
     , m_dialogs(dialogs)
-    , m_sound(sound) {
+    , m_sound(sound)
+    , m_passwordEntry([this]() -> TAddMass& { return entryDialog(); })
+    , m_telemetryViewing(model, graph, furnace, view, m_passwordEntry, dialogs) {
     setObjectName("TForm1");
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(qtext(m_model.catalogue, texts::console::kAppTitle));
@@ -72,6 +75,8 @@ TForm1::TForm1(ConsoleModel& model, ConsoleScreens& screens, FurnaceActions& fur
     connectEditCommands();
     connectRunCommands();
     buildRunLock();
+    auto* telemetryKey = new QShortcut(QKeySequence(Qt::Key_F7), this);
+    connect(telemetryKey, &QShortcut::activated, this, &TForm1::telemetryKeyF7);
     setStatusBar(m_statusLine);
     m_statusLine->setPanelText(0, qtext(m_model.catalogue, texts::console::kNoFurnace));
 
@@ -285,6 +290,13 @@ void TForm1::showLayerOnGraph() {
         m_graph->releaseZoom();
     m_graphModel.showFullView();
     m_graph->refresh();
+    repaintGraph();
+}
+
+void TForm1::telemetryKeyF7() {
+    if (!m_telemetryViewing.keyF7())
+        return;
+    refreshFurnaceViews();
     repaintGraph();
 }
 

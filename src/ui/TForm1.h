@@ -1,8 +1,10 @@
 #pragma once
 
 #include "console/ConsoleModel.h"
+#include "console/TelemetryViewing.h"
 #include "core/OperatorDialogs.h"
 #include "core/SoundPlayer.h"
+#include "ui/EntryDialogText.h"
 #include "ui/RunLock.h"
 
 #include <QHash>
@@ -78,6 +80,9 @@ public:
     // The graph shows the shared window as it is now.
     void repaintGraph();
 
+    // F7 in either console: the telemetry password, then the recorded curve on and off.
+    void telemetryKeyF7();
+
     // The cyclic box's number of runs, typed in the entry dialog; nothing on Cancel.
     std::optional<std::string> askCycleCount();
     // The field of a parameter of the selected layer's kind takes the focus.
@@ -151,6 +156,8 @@ private:
     bool m_splitterMoved = false; // the operator's division stands
     RunLock m_runLock;
     TAddMass* m_entryDialog = nullptr;
+    EntryDialogText m_passwordEntry;
+    TelemetryViewing m_telemetryViewing;
     TFormTuneProg* m_tuneProg = nullptr;
     std::uint32_t m_shownColour = 0; // the background last applied; 0 before the first
     bool m_destroyed = false;

@@ -28,15 +28,17 @@ TEST(EntryModes, refusedCharactersNeverReachTheText) {
         {"Ёлка", InputKind::Digits, ""},
         {"a\\b/c.d:e<f>g\"h|i?j*k", InputKind::UserName, "abcdefghijk"},
         {"Иванов=И\tИ\n", InputKind::UserName, "Иванов=ИИ"},
+        {"gtk#wmz.:/\\<>*=\t\n", InputKind::Password, "gtk#wmz.:/\\<>*="},
     };
     for (const FilterCase& c : cases)
         EXPECT_EQ(filterEntryText(c.typed, c.kind), c.kept) << "typed " << c.typed;
 }
 
-TEST(EntryModes, okTrimsBlanksAroundNames) {
+TEST(EntryModes, okTrimsBlanksAroundNamesButNotPasswords) {
     EXPECT_EQ(finishEntryText("  IPS e.max  ", InputKind::Name), "IPS emax");
     EXPECT_EQ(finishEntryText("   ", InputKind::MassName), "");
     EXPECT_EQ(finishEntryText("0042", InputKind::Digits), "0042");
+    EXPECT_EQ(finishEntryText(" pW 354 ", InputKind::Password), " pW 354 ");
 }
 
 TEST(EntryModes, nameQuestionsTypeIntoTheirModesField) {
@@ -70,10 +72,17 @@ TEST(EntryModes, everyModeHasItsTextsAndOneRow) {
         EXPECT_GT(entry.maxLength, 0);
         EXPECT_EQ(&entryModeSpec(entry.mode), &entry);
     }
-    EXPECT_EQ(seen.size(), 10u);
+    EXPECT_EQ(seen.size(), static_cast<std::size_t>(EntryMode::TelemetryPassword) + 1);
 }
 
 TEST(EntryModes, modesTakeTheirLimitsAndControls) {
+    const EntryModeSpec& telemetry = entryModeSpec(EntryMode::TelemetryPassword);
+    EXPECT_EQ(telemetry.input, InputKind::Password);
+    EXPECT_EQ(telemetry.maxLength, 18);
+    EXPECT_TRUE(telemetry.masked);
+    EXPECT_EQ(telemetry.caption->en, "Password");
+    EXPECT_EQ(telemetry.keyboard, KeyboardLayout::Standard);
+
     const EntryModeSpec& serial = entryModeSpec(EntryMode::SerialNumber);
     EXPECT_EQ(serial.input, InputKind::Digits);
     EXPECT_EQ(serial.maxLength, 6);

@@ -38,6 +38,7 @@ public:
     void parametersAccepted(bool) override {}
     void mmSaveTmtClick() override {}
     void adoptRecording(const RecordedTelemetry&, const RunNames&, const ProgParam&) override {}
+    void unlockTelemetryView() override { m_run.telemetryUnlocked = true; }
 
     const FurnaceStatus& status() const override { return m_status; }
     FurnacePanel panel() const override { return FurnacePanel::Empty; }

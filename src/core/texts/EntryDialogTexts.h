@@ -65,6 +65,10 @@ inline constexpr TextPair kDeletionPasswordHelp{
     "Введите Ваш пароль для подтверждения удаления пользователя из системы и нажмите клавишу "
     "ENTER.",
     "question"};
+inline constexpr TextPair kServicePasswordHelp{
+    "Для работников сервисных центров. Сервисные программы позволяют более детально настроить "
+    "печь. Необходимо ввести пароль, чтобы попасть в Сервисные программы, и нажать клавишу ENTER.",
+    "question"};
 inline constexpr TextPair kDigitsOnlyNote{"только цифровой ввод", "numbers only"};
 
 // Hints of the input-kind button at the left of the text field.
