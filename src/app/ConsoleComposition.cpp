@@ -101,16 +101,24 @@ void ConsoleComposition::startMaintenance() {
             .furnace = [this]() -> const FurnaceStatus& {
                 return m_furnace.furnace().status();
             }},
-        readAutoupdateSetting());
+        m_autoupdate);
     QObject::connect(&m_furnace, &FurnaceSession::secondTicked, &m_furnace,
                      [this] { m_maintenance->tick(); });
 }
 
 void ConsoleComposition::createWindows() {
     createFolder(m_model.paths.root);
+    m_autoupdate = readAutoupdateSetting();
+    std::error_code missing;
+    const bool updaterPresent =
+        std::filesystem::is_regular_file(updaterProgram(m_model.paths.root), missing);
     m_windows = std::make_unique<ConsoleWindows>(
         m_model, m_furnace, m_reactions, m_dialogs, m_sound,
-        UserKeeping{*m_userStore, m_passwordHasher, m_userFolders}, *m_systemPower);
+        WelcomeNeeds{.users = UserKeeping{*m_userStore, m_passwordHasher, m_userFolders},
+                     .power = *m_systemPower,
+                     .shell = m_shell,
+                     .autoUpdateOn = m_autoupdate == "1",
+                     .updaterPresent = updaterPresent});
 }
 
 void ConsoleComposition::startFurnace() {

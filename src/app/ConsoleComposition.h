@@ -106,8 +106,10 @@ private:
     std::unique_ptr<SystemPower> m_systemPower;
     FurnaceSession m_furnace;
     SimulatorProcess m_simulator;
-    std::unique_ptr<ConsoleWindows> m_windows;
     QtShell m_shell;
+    // "Autoupdate", read once at start.
+    std::string m_autoupdate;
+    std::unique_ptr<ConsoleWindows> m_windows;
     // The updater's schedule, from the end of start-up on.
     std::unique_ptr<MaintenanceSchedule> m_maintenance;
     bool m_shutDown = false;

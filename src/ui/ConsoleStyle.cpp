@@ -86,15 +86,18 @@ QDialog#TFormTuneProg { border: 1px solid #7fa9c8; }
 QLineEdit#edtMass { min-height: 48px; font-size: 16pt; }
 QToolButton#btnInputKind { border: 1px solid #a9c4d8; border-radius: 6px; background: #f4f9fd; }
 QLabel[role="panelTitle"] { font-weight: 700; color: #24557a; padding: 2px 0; }
-QFrame#welcomeCard QPushButton { min-height: 54px; font-size: 12pt; }
+QFrame#welcomeCard QPushButton { min-height: 48px; font-size: 12pt; }
 QLabel[role="note"] { color: #5b6f80; }
+QLabel[role="warning"] { color: #c0392b; }
+QPushButton[role="link"] { border: none; background: transparent; color: #707070; text-decoration: underline; min-height: 40px; padding: 0 8px; }
+QPushButton[role="link"]:hover { color: #0000ff; }
 QLabel[role="unit"] { color: #41586b; }
 QCheckBox { spacing: 10px; min-height: 40px; }
 QCheckBox::indicator { width: 28px; height: 28px; }
 QStatusBar { background: #ffffff; border-top: 1px solid #c6dbea; }
 QStatusBar::item { border: none; border-right: 1px solid #d3e2ed; }
 QStatusBar QLabel { padding: 4px 12px; color: #24394b; }
-QToolTip { background: #fffdf0; color: #1b2a38; border: 1px solid #d8cf9d; padding: 6px; }
+QToolTip { background: #c8ffdf; color: #1b2a38; border: 1px solid #8fc9a6; padding: 6px; font-size: 12pt; }
 QScrollBar:vertical { background: #f1f6fa; width: 40px; margin: 0; border-radius: 6px; }
 QScrollBar::handle:vertical { background: #bcd3e4; border-radius: 6px; min-height: 40px; }
 QScrollBar:horizontal { background: #f1f6fa; height: 40px; margin: 0; border-radius: 6px; }

@@ -6,17 +6,21 @@
 #include "run/RunCaptions.h"
 #include "ui/ActivityWatch.h"
 #include "ui/ConsoleStyle.h"
+#include "ui/HintStyle.h"
 #include "ui/ProgramLibraryPanel.h"
 #include "ui/QtText.h"
 #include "ui/TForm1.h"
 #include "ui/TFormWelcome.h"
 #include "ui/TQForm.h"
 
+#include <QAction>
+#include <QApplication>
+
 namespace krn {
 
 ConsoleWindows::ConsoleWindows(ConsoleModel& model, FurnaceSession& furnace,
                                ConsoleReactions& reactions, OperatorDialogs& dialogs,
-                               SoundPlayer& sound, UserKeeping users, SystemPower& power)
+                               SoundPlayer& sound, const WelcomeNeeds& welcome)
     : m_model(model)
     , m_furnace(furnace)
     , m_reactions(reactions)
@@ -26,14 +30,24 @@ ConsoleWindows::ConsoleWindows(ConsoleModel& model, FurnaceSession& furnace,
     // both exist.
     , m_welcome(std::make_unique<TFormWelcome>(
           model, m_screens, furnace.actions(), furnace.view(), dialogs,
-          TFormWelcome::Services{users, power,
-                                 [this]() -> TAddMass& {
-                                     return m_console->entryDialog();
-                                 }}))
+          TFormWelcome::Services{
+              .users = welcome.users,
+              .power = welcome.power,
+              .entryDialog = [this]() -> TAddMass& { return m_console->entryDialog(); },
+              .shell = welcome.shell,
+              .autoUpdateOn = welcome.autoUpdateOn,
+              .updaterPresent = welcome.updaterPresent,
+              .consoleMenu =
+                  [this](const QString& item) {
+                      if (QAction* action = m_console->menuItem(item))
+                          action->trigger();
+                  }}))
     , m_quick(std::make_unique<TQForm>(model, m_screens, furnace.view(), dialogs))
     , m_console(std::make_unique<TForm1>(model, m_screens, furnace.actions(), furnace.view(),
                                          m_graph, dialogs, sound)) {
     m_screens.setShell(this);
+    m_hints = std::make_unique<HintStyle>([this] { return m_welcome->width() / 4; }, nullptr);
+    QApplication::instance()->installEventFilter(m_hints.get());
     QObject::connect(&m_furnace, &FurnaceSession::secondTicked, m_console.get(),
                      [this] { showCaptions(); });
     connectRunHooks();
@@ -93,6 +107,7 @@ void ConsoleWindows::showCaptions() {
 
 // The consoles go before the welcome window, in the reverse of their creation.
 ConsoleWindows::~ConsoleWindows() {
+    m_hints.reset();
     m_activity.reset();
     m_displayTick.stop();
     m_reactions.hooks() = {};

@@ -5,6 +5,7 @@
 #include "console/ConsoleScreens.h"
 #include "console/UserActions.h"
 #include "core/OperatorDialogs.h"
+#include "core/Shell.h"
 #include "core/SoundPlayer.h"
 #include "core/SystemPower.h"
 
@@ -17,11 +18,22 @@
 namespace krn {
 
 class ActivityWatch;
+class HintStyle;
 class ConsoleReactions;
 class FurnaceSession;
 class TFormWelcome;
 class TForm1;
 class TQForm;
+
+// What the welcome window needs of the application beyond the model and the furnace.
+struct WelcomeNeeds {
+    UserKeeping users;
+    SystemPower& power;
+    Shell& shell;
+    // "Autoupdate" is "1": the updater keeps the console up to date by itself.
+    bool autoUpdateOn = false;
+    bool updaterPresent = false;
+};
 
 // The three top-level windows, created in their fixed order (welcome, quick console, standard
 // console), given the furnace's faces and the console's screens, and kept to the end of the
@@ -34,8 +46,7 @@ public:
 
     // Throws FolderCreationError when the users or the log folder cannot be created.
     ConsoleWindows(ConsoleModel& model, FurnaceSession& furnace, ConsoleReactions& reactions,
-                   OperatorDialogs& dialogs, SoundPlayer& sound, UserKeeping users,
-                   SystemPower& power);
+                   OperatorDialogs& dialogs, SoundPlayer& sound, const WelcomeNeeds& welcome);
     ~ConsoleWindows() override;
     ConsoleWindows(const ConsoleWindows&) = delete;
     ConsoleWindows& operator=(const ConsoleWindows&) = delete;
@@ -74,6 +85,7 @@ private:
     std::unique_ptr<TForm1> m_console;
     QTimer m_displayTick;
     std::unique_ptr<ActivityWatch> m_activity;
+    std::unique_ptr<HintStyle> m_hints;
     // The background last painted on the welcome window and the quick console; 0 before.
     std::array<std::uint32_t, 2> m_painted{};
 };

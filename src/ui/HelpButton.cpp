@@ -1,9 +1,9 @@
 #include "ui/HelpButton.h"
 
+#include "ui/HintStyle.h"
 #include "ui/ToolbarIcons.h"
 
 #include <QToolButton>
-#include <QToolTip>
 
 namespace krn {
 
@@ -13,10 +13,7 @@ QToolButton* makeHelpButton(const char* name, QWidget* parent) {
     button->setIcon(consoleIcon(ConsoleIcon::Help));
     button->setIconSize(QSize(30, 30));
     button->setFocusPolicy(Qt::NoFocus);
-    QObject::connect(button, &QToolButton::clicked, button, [button] {
-        QToolTip::showText(button->mapToGlobal(QPoint(0, button->height())), button->toolTip(),
-                           button);
-    });
+    QObject::connect(button, &QToolButton::clicked, button, [button] { showHintOf(*button); });
     return button;
 }
 

@@ -1,13 +1,13 @@
 #include "ui/ParameterField.h"
 
 #include "programs/FieldParsing.h"
+#include "ui/HintStyle.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
 #include <QToolButton>
-#include <QToolTip>
 #include <algorithm>
 
 namespace krn {
@@ -61,10 +61,7 @@ ParameterField::ParameterField(std::size_t parameter, bool pressing, QWidget* pa
     m_factoryMark->setStyleSheet(
         QStringLiteral("QToolButton { min-width: 0; min-height: 0; padding: 0; border: none; "
                        "background: transparent; }"));
-    connect(m_factoryMark, &QToolButton::clicked, this, [this] {
-        QToolTip::showText(m_factoryMark->mapToGlobal(QPoint(0, m_factoryMark->height())),
-                           m_factoryMark->toolTip(), m_factoryMark);
-    });
+    connect(m_factoryMark, &QToolButton::clicked, this, [this] { showHintOf(*m_factoryMark); });
     m_factoryMark->hide();
 }
 

@@ -5,6 +5,7 @@
 #include "run/FurnaceActions.h"
 #include "ui/GraphPanel.h"
 #include "ui/LanguageBar.h"
+#include "ui/NamedMenus.h"
 #include "ui/ProgramLibraryPanel.h"
 #include "ui/QtText.h"
 #include "ui/TForm1.h"
@@ -129,22 +130,11 @@ const FileCommand fileCommands[] = {
 } // namespace
 
 QMenu* TForm1::addMenu(QWidget* parentMenu, const char* name) {
-    QMenu* menu = nullptr;
-    if (auto* bar = qobject_cast<QMenuBar*>(parentMenu))
-        menu = bar->addMenu(QString());
-    else
-        menu = static_cast<QMenu*>(parentMenu)->addMenu(QString());
-    menu->setObjectName(QString(name) + "Menu");
-    menu->menuAction()->setObjectName(name);
-    m_menuItems.insert(name, menu->menuAction());
-    return menu;
+    return addNamedMenu(parentMenu, name, m_menuItems);
 }
 
 QAction* TForm1::addItem(QMenu* menu, const char* name) {
-    QAction* action = menu->addAction(QString());
-    action->setObjectName(name);
-    m_menuItems.insert(name, action);
-    return action;
+    return addNamedItem(menu, name, m_menuItems);
 }
 
 void TForm1::buildMenus() {

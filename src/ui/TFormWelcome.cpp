@@ -2,11 +2,14 @@
 
 #include "console/ConsoleCommands.h"
 #include "console/ConsoleStartup.h"
+#include "console/WelcomeLinks.h"
 #include "console/WelcomeView.h"
 #include "core/texts/ConsoleTexts.h"
 #include "core/texts/ConsoleWindowTexts.h"
 #include "core/texts/WelcomeTexts.h"
+#include "ui/HelpButton.h"
 #include "ui/LanguageBar.h"
+#include "ui/LanguageFlags.h"
 #include "ui/QtText.h"
 #include "ui/UserList.h"
 
@@ -20,7 +23,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <array>
 
 namespace krn {
 
@@ -48,6 +53,25 @@ QFrame* card(QWidget* parent, const char* name) {
     return frame;
 }
 
+// A heading with the hint icon that explains its card.
+QHBoxLayout* titleWithHint(QLabel* title, QToolButton* hint) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(6);
+    row->addWidget(title);
+    row->addWidget(hint);
+    row->addStretch(1);
+    return row;
+}
+
+// A mode button with its hint icon in front.
+QHBoxLayout* modeRow(QToolButton* hint, QPushButton* button) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(6);
+    row->addWidget(hint);
+    row->addWidget(button, 1);
+    return row;
+}
+
 } // namespace
 
 TFormWelcome::TFormWelcome(ConsoleModel& model, ConsoleScreens& screens, FurnaceActions& actions,
@@ -58,6 +82,10 @@ TFormWelcome::TFormWelcome(ConsoleModel& model, ConsoleScreens& screens, Furnace
     , m_screens(screens)
     , m_furnace(furnace)
     , m_dialogs(dialogs)
+    , m_shell(services.shell)
+    , m_autoUpdateOn(services.autoUpdateOn)
+    , m_updaterPresent(services.updaterPresent)
+    , m_consoleMenu(std::move(services.consoleMenu))
     , m_entry(std::move(services.entryDialog))
     , m_actions(model, screens, furnace.run(), services.users, dialogs, m_entry)
     , m_night(model, actions, furnace, dialogs, services.power) {
@@ -68,7 +96,18 @@ TFormWelcome::TFormWelcome(ConsoleModel& model, ConsoleScreens& screens, Furnace
                           [this](Language language) { m_screens.chooseLanguage(language); });
     m_russian = items.russian;
     m_english = items.english;
-    menuBar()->setCornerWidget(new LanguageBar(m_russian, m_english, this));
+    buildMenus();
+    auto* corner = new QWidget(this);
+    auto* cornerRow = new QHBoxLayout(corner);
+    cornerRow->setContentsMargins(0, 0, 0, 0);
+    m_sbRussianEnglish = new QToolButton(corner);
+    m_sbRussianEnglish->setObjectName("sbRussianEnglish");
+    m_sbRussianEnglish->setIconSize(QSize(42, 28));
+    m_sbRussianEnglish->setFocusPolicy(Qt::NoFocus);
+    connect(m_sbRussianEnglish, &QToolButton::clicked, this, &TFormWelcome::sbRussianEnglishClick);
+    cornerRow->addWidget(m_sbRussianEnglish);
+    cornerRow->addWidget(new LanguageBar(m_russian, m_english, corner));
+    menuBar()->setCornerWidget(corner);
 
     auto* central = new QWidget(this);
     auto* layout = new QGridLayout(central);
@@ -79,9 +118,10 @@ TFormWelcome::TFormWelcome(ConsoleModel& model, ConsoleScreens& screens, Furnace
     layout->addWidget(m_title, 1, 1, 1, 2);
     layout->addWidget(buildUsersCard(), 2, 1);
     layout->addWidget(buildModesCard(), 2, 2);
+    layout->addWidget(buildLinks(), 3, 1, 1, 2);
     layout->setRowStretch(0, 1);
     layout->setRowStretch(2, 6);
-    layout->setRowStretch(3, 1);
+    layout->setRowStretch(4, 1);
     layout->setColumnStretch(0, 1);
     layout->setColumnStretch(1, 4);
     layout->setColumnStretch(2, 4);
@@ -91,6 +131,8 @@ TFormWelcome::TFormWelcome(ConsoleModel& model, ConsoleScreens& screens, Furnace
     addModeKey("1", &TFormWelcome::Label1Click);
     addModeKey("2", &TFormWelcome::Label2Click);
     addModeKey("3", &TFormWelcome::Label3Click);
+    // The furnace settings are the maker's service page: no login is needed for them.
+    addModeKey("4", &TFormWelcome::Label4Click, true);
     m_nightWait.setInterval(100);
     connect(&m_nightWait, &QTimer::timeout, this, [this] {
         if (m_night.waitForCommands())
@@ -107,11 +149,12 @@ QPushButton* TFormWelcome::addButton(QWidget* parent, const char* name,
     return button;
 }
 
-// The mode keys work only for a logged-in user, whichever control has the focus.
-void TFormWelcome::addModeKey(const QString& key, void (TFormWelcome::*click)()) {
+// The mode keys work whichever control has the focus; all but `anyone`'s only for a logged-in
+// user.
+void TFormWelcome::addModeKey(const QString& key, void (TFormWelcome::*click)(), bool anyone) {
     auto* shortcut = new QShortcut(QKeySequence(key), this);
-    connect(shortcut, &QShortcut::activated, this, [this, click] {
-        if (m_model.login.loggedIn())
+    connect(shortcut, &QShortcut::activated, this, [this, click, anyone] {
+        if (anyone || m_model.login.loggedIn())
             (this->*click)();
     });
 }
@@ -119,9 +162,10 @@ void TFormWelcome::addModeKey(const QString& key, void (TFormWelcome::*click)())
 QWidget* TFormWelcome::buildUsersCard() {
     QFrame* users = card(this, "users");
     auto* column = new QVBoxLayout(users);
-    column->setContentsMargins(24, 18, 24, 18);
+    column->setContentsMargins(20, 14, 20, 14);
     column->setSpacing(8);
     m_lblUsers = styledLabel(users, "Label12", 12, true, "panelTitle");
+    m_usersHint = makeHelpButton("Image1", users);
     m_lblSelectUser = styledLabel(users, "Label16", 10, false, "note");
     m_users = new UserList(users);
     connect(m_users, &UserList::userClicked, this,
@@ -141,7 +185,7 @@ QWidget* TFormWelcome::buildUsersCard() {
     for (QPushButton* button : {m_btnUsersUp, m_btnUsersDn, m_btnAddUser, m_btnDeleteUser})
         buttons->addWidget(button);
     buttons->addWidget(m_btnQuitProfile, 1);
-    column->addWidget(m_lblUsers);
+    column->addLayout(titleWithHint(m_lblUsers, m_usersHint));
     column->addWidget(m_lblSelectUser);
     column->addWidget(m_users, 1);
     column->addLayout(buttons);
@@ -151,7 +195,7 @@ QWidget* TFormWelcome::buildUsersCard() {
 QWidget* TFormWelcome::buildModesCard() {
     QFrame* modes = card(this, "modes");
     auto* column = new QVBoxLayout(modes);
-    column->setContentsMargins(24, 18, 24, 18);
+    column->setContentsMargins(20, 14, 20, 14);
     column->setSpacing(6);
     m_lblPreviousUser = styledLabel(modes, "Label13", 10, false, "note");
     m_previousUser = styledLabel(modes, "lblPreviousUser", 13, true);
@@ -164,27 +208,63 @@ QWidget* TFormWelcome::buildModesCard() {
         name->setMinimumWidth(1); // long names wrap instead of widening the card
     }
     m_lblModes = styledLabel(modes, "Label15", 12, true, "panelTitle");
+    m_modesHint = makeHelpButton("Image2", modes);
     m_btnQuick = addButton(modes, "btnQuick", &TFormWelcome::Label1Click);
     m_btnStandard = addButton(modes, "btnStandard", &TFormWelcome::Label2Click);
     m_btnStandard->setProperty("accent", true);
     m_btnNight = addButton(modes, "btnNight", &TFormWelcome::Label3Click);
-    m_btnExit = new QPushButton(modes);
-    m_btnExit->setObjectName("mmExit");
-    connect(m_btnExit, &QPushButton::clicked, this, &TFormWelcome::close);
+    m_btnSettings = addButton(modes, "btnSettings", &TFormWelcome::Label4Click);
+    m_quickHint = makeHelpButton("iQMHint", modes);
+    m_standardHint = makeHelpButton("iSMHint", modes);
+    m_nightHint = makeHelpButton("iNMHint", modes);
+    m_settingsHint = makeHelpButton("iTHint", modes);
 
-    for (QLabel* label : {m_lblPreviousUser, m_previousUser, m_previousEnter})
-        column->addWidget(label);
-    column->addSpacing(10);
-    for (QLabel* label : {m_lblCurrentUser, m_currentUser, m_currentEnter})
-        column->addWidget(label);
+    // The previous and the current user side by side: the small screens have no height to
+    // spare.
+    auto* users = new QGridLayout;
+    users->setHorizontalSpacing(16);
+    users->setVerticalSpacing(2);
+    const std::array<QLabel*, 3> previous{m_lblPreviousUser, m_previousUser, m_previousEnter};
+    const std::array<QLabel*, 3> current{m_lblCurrentUser, m_currentUser, m_currentEnter};
+    for (int row = 0; row < 3; ++row) {
+        users->addWidget(previous.at(row), row, 0, Qt::AlignTop);
+        users->addWidget(current.at(row), row, 1, Qt::AlignTop);
+    }
+    users->setColumnStretch(0, 1);
+    users->setColumnStretch(1, 1);
+    column->addLayout(users);
     column->addStretch(1);
-    column->addWidget(m_lblModes);
-    column->addWidget(m_btnQuick);
-    column->addWidget(m_btnStandard);
-    column->addWidget(m_btnNight);
-    column->addSpacing(6);
-    column->addWidget(m_btnExit);
+    column->addLayout(titleWithHint(m_lblModes, m_modesHint));
+    column->addLayout(modeRow(m_quickHint, m_btnQuick));
+    column->addLayout(modeRow(m_standardHint, m_btnStandard));
+    column->addLayout(modeRow(m_nightHint, m_btnNight));
+    column->addLayout(modeRow(m_settingsHint, m_btnSettings));
     return modes;
+}
+
+// Under the cards: the updater's notice, the links to the maker's pages and Exit.
+QWidget* TFormWelcome::buildLinks() {
+    auto* links = new QWidget(this);
+    auto* row = new QHBoxLayout(links);
+    row->setContentsMargins(0, 0, 0, 0);
+    m_lblWrngUpdater = styledLabel(links, "lblWrngUpdater", 10, true, "warning");
+    m_linkUpdate = addButton(links, "Label9", &TFormWelcome::Label9Click);
+    m_linkSite = addButton(links, "Label10", &TFormWelcome::Label10Click);
+    for (QPushButton* link : {m_linkUpdate, m_linkSite}) {
+        link->setProperty("role", "link");
+        link->setCursor(Qt::PointingHandCursor);
+        link->setFlat(true);
+    }
+    m_btnExit = new QPushButton(links);
+    m_btnExit->setObjectName("btnExit");
+    connect(m_btnExit, &QPushButton::clicked, this, &TFormWelcome::close);
+    row->addWidget(m_lblWrngUpdater);
+    row->addStretch(1);
+    row->addWidget(m_linkUpdate);
+    row->addWidget(m_linkSite);
+    row->addSpacing(12);
+    row->addWidget(m_btnExit);
+    return links;
 }
 
 void TFormWelcome::ReLangWForm() {
@@ -197,9 +277,11 @@ void TFormWelcome::ReLangWForm() {
     m_russian->setText(text(texts::console::kRussianItem));
     m_english->setText(text(texts::console::kEnglishItem));
     (catalogue.languageIndex() == Language::English ? m_english : m_russian)->setChecked(true);
+    m_sbRussianEnglish->setIcon(languageFlag(catalogue.languageIndex()));
+    relabelMenus();
 
     m_lblUsers->setText(text(wt::kUsers));
-    m_lblUsers->setToolTip(text(wt::kUsersHint));
+    m_usersHint->setToolTip(text(wt::kUsersHint));
     m_lblSelectUser->setText(text(wt::kSelectUserLabel));
     m_btnAddUser->setToolTip(text(wt::kAddUserHint));
     m_btnDeleteUser->setToolTip(text(wt::kDeleteUserHint));
@@ -215,18 +297,26 @@ void TFormWelcome::ReLangWForm() {
     m_currentEnter->setText(qtext(labels.currentLine));
 
     m_lblModes->setText(text(wt::kModes));
-    m_lblModes->setToolTip(text(wt::kModesHint));
+    m_modesHint->setToolTip(text(wt::kModesHint));
     m_btnQuick->setText(text(wt::kBtnQuick));
     m_btnStandard->setText(text(wt::kBtnStandard));
     m_btnNight->setText(text(wt::kBtnNight));
-    m_btnQuick->setToolTip(text(wt::kQuickHint));
-    m_btnStandard->setToolTip(text(wt::kStandardHint));
-    m_btnNight->setToolTip(text(wt::kNightHint));
+    m_btnSettings->setText(text(wt::kBtnSettings));
+    m_quickHint->setToolTip(text(wt::kQuickHint));
+    m_standardHint->setToolTip(text(wt::kStandardHint));
+    m_nightHint->setToolTip(text(wt::kNightHint));
+    m_settingsHint->setToolTip(text(wt::kSettingsHint));
     m_btnExit->setText(text(texts::form1::kMmExit));
 
+    m_lblWrngUpdater->setText(m_updaterPresent ? QString() : text(wt::kUpdaterMissing));
+    const WelcomeLinks links = welcomeLinks(m_model.consoleParameters, m_autoUpdateOn);
+    m_linkUpdate->setText(text(wt::kUpdateLink));
+    m_linkUpdate->setVisible(links.updatePage.has_value());
+    m_linkSite->setText(text(wt::kSiteLink));
+    m_linkSite->setVisible(links.sitePage.has_value());
+
     const bool loggedIn = m_model.login.loggedIn();
-    m_btnQuick->setEnabled(loggedIn);
-    m_btnStandard->setEnabled(loggedIn);
+    enableByLogin(loggedIn);
     m_btnQuitProfile->setEnabled(loggedIn);
     m_users->showRows(userListRows(m_model), loggedIn ? m_model.login.user->name : std::string());
 }
@@ -270,6 +360,31 @@ void TFormWelcome::Label2Click() {
 void TFormWelcome::Label3Click() {
     if (m_night.press())
         m_nightWait.start();
+}
+
+void TFormWelcome::Label4Click() {
+    if (refuseDuringRun(m_model, m_furnace.run(), m_dialogs))
+        return;
+    m_consoleMenu("mmServiceBasic");
+}
+
+void TFormWelcome::Label9Click() {
+    openLink(welcomeLinks(m_model.consoleParameters, m_autoUpdateOn).updatePage);
+}
+
+void TFormWelcome::Label10Click() {
+    openLink(welcomeLinks(m_model.consoleParameters, m_autoUpdateOn).sitePage);
+}
+
+void TFormWelcome::openLink(const std::optional<std::string>& address) {
+    if (address && isWebAddress(*address))
+        m_shell.openUrl(*address);
+}
+
+void TFormWelcome::sbRussianEnglishClick() {
+    m_screens.chooseLanguage(m_model.catalogue.languageIndex() == Language::English
+                                 ? Language::Russian
+                                 : Language::English);
 }
 
 void TFormWelcome::changeEvent(QEvent* event) {

@@ -7,12 +7,16 @@
 #include "ui/TForm1.h"
 #include "ui/UserList.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <QToolTip>
 #include <deque>
 
 namespace krn {
@@ -137,6 +141,79 @@ TEST_F(TFormWelcomeTest, nightModeIsOfferedOnlyForModelsThatHaveIt) {
     button("btnNight")->click();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "Этот режим для КРН 2.0 ГРАНДЕ и выше.");
+}
+
+// The welcome window's items do what the standard console's items of the same names do.
+TEST_F(TFormWelcomeTest, menusForwardToTheStandardConsoleAndALoginOpensTheirOwn) {
+    for (const char* name : {"mmFile", "mmView", "mmService", "mmOffice", "mmProgram"})
+        EXPECT_FALSE(welcome->menuItem(name)->isEnabled()) << name;
+    for (const char* name : {"mmAddition", "mmPort", "mmPair", "MenuItem24"})
+        EXPECT_TRUE(welcome->menuItem(name)->isEnabled()) << name;
+
+    const struct {
+        const char* item;
+        const char* consoleItem;
+    } forwards[] = {{"MenuItem25", "mmAbout1"}, {"mmVersion", "mmVersion"}};
+    for (const auto& forward : forwards) {
+        QSignalSpy triggered(windows->console().menuItem(forward.consoleItem), &QAction::triggered);
+        welcome->menuItem(forward.item)->trigger();
+        EXPECT_EQ(triggered.count(), 1) << forward.item;
+    }
+
+    files.toOpen.push_back(std::nullopt);
+    answerEntries({"Лаборант", "1234"});
+    button("btnAddUser")->click();
+    for (const char* name : {"mmFile", "mmView", "mmService", "mmOffice", "mmProgram"})
+        EXPECT_TRUE(welcome->menuItem(name)->isEnabled()) << name;
+    EXPECT_EQ(welcome->menuItem("MenuItem24")->text(), "Помощь");
+}
+
+TEST_F(TFormWelcomeTest, keyFourOpensTheFurnaceSettingsForAnyoneButNotDuringARun) {
+    welcome->show();
+    welcome->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(welcome));
+    QSignalSpy settings(windows->console().menuItem("mmServiceBasic"), &QAction::triggered);
+    EXPECT_FALSE(button("btnSettings")->isEnabled());
+
+    QTest::keyClick(&welcome->usersList(), Qt::Key_4);
+    EXPECT_EQ(settings.count(), 1);
+
+    furnace().run().set(FiringRun);
+    QTest::keyClick(&welcome->usersList(), Qt::Key_4);
+    EXPECT_EQ(settings.count(), 1);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "Идёт выполнение программы!");
+}
+
+TEST_F(TFormWelcomeTest, linksShowOnlyWithTheirAddressesAndTheFlagSwitchesTheLanguage) {
+    const auto shown = [this](const char* name) {
+        return !button(name)->isHidden();
+    };
+    EXPECT_FALSE(shown("Label9"));
+    EXPECT_FALSE(shown("Label10"));
+    writeSetting("KRN LINKS", "UpdatePage", "https://updates.example.org/krn");
+    writeSetting("KRN LINKS", "SitePage", "https://example.org");
+    welcome->ReLangWForm();
+    EXPECT_TRUE(shown("Label9"));
+    EXPECT_TRUE(shown("Label10"));
+    EXPECT_EQ(button("Label10")->text(), "Сайт компании «Кестор»");
+    // The test machine has no updater beside the console.
+    EXPECT_EQ(label("lblWrngUpdater"), "Модуль автообновления отсутсвует!");
+
+    welcome->findChild<QToolButton*>("sbRussianEnglish")->click();
+    EXPECT_EQ(model.catalogue.languageIndex(), Language::English);
+    EXPECT_EQ(button("Label9")->text(), "Programm update");
+    welcome->findChild<QToolButton*>("sbRussianEnglish")->click();
+    EXPECT_EQ(model.catalogue.languageIndex(), Language::Russian);
+}
+
+TEST_F(TFormWelcomeTest, aTapOnAHintIconShowsItsHint) {
+    welcome->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(welcome));
+    welcome->findChild<QToolButton*>("iNMHint")->click();
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_TRUE(QToolTip::text().contains("для исключения возникновения конденсата"))
+        << QToolTip::text().toStdString();
 }
 
 } // namespace

@@ -37,6 +37,15 @@ inline constexpr TextPair kStandardHint{
 inline constexpr TextPair kNightHint{
     "\"Ночной режим\" - для исключения возникновения конденсата на ТЭНе при длительном простое.",
     "\"Standby mode\" - for removing condensate while furnace is inactive."};
+inline constexpr TextPair kSettingsHint{
+    "\"Настройки\" - вызов настроек и проверок печи. Действует одинаково для всех пользователей.",
+    "\"Settings\" - a call of adjustments and checks of the furnace."};
+
+// The links to the maker's pages and the updater's notice.
+inline constexpr TextPair kUpdateLink{"Обновления программы", "Programm update"};
+inline constexpr TextPair kSiteLink{"Сайт компании «Кестор»", "Internet site «Kestor»"};
+inline constexpr TextPair kUpdaterMissing{"Модуль автообновления отсутсвует!",
+                                          "Updater module is absence!"};
 
 // Boxes of the user actions.
 inline constexpr TextPair kAttention{"Внимание", "Attention"};
