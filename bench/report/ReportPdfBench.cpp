@@ -61,7 +61,7 @@ protected:
     bool m_written = false;
 };
 
-BENCHMARK_F(ReportPdf, longestTelemetryFileToA4)(benchmark::State& state) {
+BENCHMARK_DEFINE_F(ReportPdf, longestTelemetryFileToA4)(benchmark::State& state) {
     if (!m_written) {
         state.SkipWithError("the telemetry file could not be written");
         return;
