@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/ActiveScreen.h"
 #include "console/PopupHint.h"
 #include "console/UserLogin.h"
 #include "core/Clock.h"
@@ -30,9 +31,6 @@ struct ConsolePaths {
 
     static ConsolePaths under(const std::filesystem::path& programFolder);
 };
-
-// Which window the operator works in; message boxes raised by shared code belong to it.
-enum class ActiveScreen : std::uint8_t { None, Welcome, Standard, Quick, ProgramSettings };
 
 // What the console asks of the program library at shutdown; the library fills these in.
 struct LibraryHooks {

@@ -5,6 +5,9 @@
 #include <QDBusError>
 #include <QDBusInterface>
 #include <QDBusMessage>
+#elif defined(_WIN32)
+#include <QProcess>
+#include <windows.h>
 #endif
 
 namespace krn {
@@ -27,6 +30,29 @@ public:
         return {true, {}};
     }
 };
+#elif defined(_WIN32)
+// The system's own shutdown command, run without a console window.
+class WindowsShutdown final : public SystemPower {
+public:
+    Answer powerOff() override {
+        QProcess shutdown;
+        shutdown.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* arguments) {
+            arguments->flags |= CREATE_NO_WINDOW;
+        });
+        shutdown.start(QStringLiteral("shutdown"),
+                       {QStringLiteral("-s"), QStringLiteral("-t"), QStringLiteral("0")});
+        if (!shutdown.waitForFinished(kAnswerMs))
+            return {false, shutdown.errorString().toStdString()};
+        if (shutdown.exitStatus() != QProcess::NormalExit || shutdown.exitCode() != 0)
+            return {
+                false,
+                QString::fromLocal8Bit(shutdown.readAllStandardError()).trimmed().toStdString()};
+        return {true, {}};
+    }
+
+private:
+    static constexpr int kAnswerMs = 10000;
+};
 #else
 class NoSystemPower final : public SystemPower {
 public:
@@ -41,6 +67,8 @@ public:
 std::unique_ptr<SystemPower> makeSystemPower() {
 #ifdef KRN_HAVE_DBUS
     return std::make_unique<LogindPower>();
+#elif defined(_WIN32)
+    return std::make_unique<WindowsShutdown>();
 #else
     return std::make_unique<NoSystemPower>();
 #endif

@@ -23,10 +23,11 @@ namespace krn {
 namespace et = texts::entry;
 
 TAddMass::TAddMass(const MessageCatalogue& catalogue, OperatorDialogs& dialogs,
-                   LanguageSwitch switchLanguage, QWidget* parent)
+                   ActiveScreen& activeScreen, LanguageSwitch switchLanguage, QWidget* parent)
     : QDialog(parent)
     , m_catalogue(catalogue)
     , m_dialogs(dialogs)
+    , m_activeScreen(activeScreen)
     , m_switchLanguage(std::move(switchLanguage))
     , m_spec(&entryModeSpec(EntryMode::AddMass)) {
     setObjectName("TAddMass");
@@ -135,7 +136,10 @@ QWidget* TAddMass::buildHeader() {
 
 std::optional<std::string> TAddMass::ask(EntryMode mode, std::string_view initialText) {
     prepare(mode, qtext(initialText));
+    const ActiveScreen opener = m_activeScreen;
+    m_activeScreen = ActiveScreen::EntryDialog;
     const bool accepted = exec() == QDialog::Accepted;
+    m_activeScreen = opener;
     std::string text = finishEntryText(toUtf8(m_edtMass->text()), m_spec->input);
     // A password stays nowhere once it is handed on.
     if (m_spec->masked)

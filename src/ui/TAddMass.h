@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/ActiveScreen.h"
 #include "console/EntryModes.h"
 #include "core/MessageCatalogue.h"
 #include "core/OperatorDialogs.h"
@@ -30,7 +31,7 @@ public:
     using LanguageSwitch = std::function<void(Language)>;
 
     TAddMass(const MessageCatalogue& catalogue, OperatorDialogs& dialogs,
-             LanguageSwitch switchLanguage, QWidget* parent = nullptr);
+             ActiveScreen& activeScreen, LanguageSwitch switchLanguage, QWidget* parent = nullptr);
 
     // Shows the dialog in a mode with a starting text; the finished text on OK, none on cancel.
     std::optional<std::string> ask(EntryMode mode, std::string_view initialText);
@@ -58,6 +59,7 @@ private:
 
     const MessageCatalogue& m_catalogue;
     OperatorDialogs& m_dialogs;
+    ActiveScreen& m_activeScreen;
     LanguageSwitch m_switchLanguage;
     const EntryModeSpec* m_spec;
 

@@ -230,7 +230,7 @@ void TForm1::ShowHint(const QString& hint) {
 TAddMass& TForm1::entryDialog() {
     if (!m_entryDialog)
         m_entryDialog = new TAddMass(
-            m_model.catalogue, m_dialogs,
+            m_model.catalogue, m_dialogs, m_model.activeScreen,
             [this](Language language) { m_screens.chooseLanguage(language); }, this);
     return *m_entryDialog;
 }

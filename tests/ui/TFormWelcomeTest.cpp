@@ -43,6 +43,7 @@ protected:
                 return;
             auto* field = dialog.findChild<QLineEdit*>("edtMass");
             echoModes.push_back(field->echoMode());
+            marks.push_back(model.activeScreen);
             field->setText(texts.front());
             texts.pop_front();
             if (texts.empty())
@@ -60,6 +61,7 @@ protected:
     test::FakeFileDialogs files;
     TFormWelcome* welcome = nullptr;
     std::vector<QLineEdit::EchoMode> echoModes;
+    std::vector<ActiveScreen> marks; // the active screen while the dialog was open
 };
 
 TEST_F(TFormWelcomeTest, nobodyLoggedInLeavesTheConsolesClosed) {
@@ -77,6 +79,8 @@ TEST_F(TFormWelcomeTest, anAddedUserLogsOutAndInAgainThroughTheList) {
     button("btnAddUser")->click();
 
     EXPECT_EQ(echoModes, (std::vector{QLineEdit::Normal, QLineEdit::Password}));
+    EXPECT_EQ(marks, (std::vector{ActiveScreen::EntryDialog, ActiveScreen::EntryDialog}));
+    EXPECT_NE(model.activeScreen, ActiveScreen::EntryDialog);
     EXPECT_TRUE(windows->console().entryDialog().findChild<QLineEdit*>("edtMass")->text().isEmpty())
         << "the typed password stays in the dialog";
     EXPECT_EQ(files.openTitles.size(), 1u);
