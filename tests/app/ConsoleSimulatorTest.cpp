@@ -5,25 +5,33 @@
 #include "run/ZoneTable.h"
 #include "support/TempFolder.h"
 #include "support/fakes/FakeDialogs.h"
+#include "support/fakes/FakeFileDialogs.h"
 #include "support/fakes/FakeSound.h"
 #include "ui/LibraryList.h"
 #include "ui/ProgramLibraryPanel.h"
 #include "ui/ProgramPanel.h"
 #include "ui/StatusLine.h"
+#include "ui/TAddMass.h"
 #include "ui/TForm1.h"
+#include "ui/TFormWelcome.h"
 
 #include <QAction>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <chrono>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -98,6 +106,22 @@ protected:
     bool logged(const std::string& text) const {
         const auto texts = logTexts();
         return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+
+    // Types each text into the entry dialog's next openings and confirms it.
+    void typeIntoEntryDialog(std::deque<QString> texts) {
+        auto* timer = new QTimer(&form());
+        QObject::connect(timer, &QTimer::timeout, [this, timer, texts]() mutable {
+            TAddMass& dialog = form().entryDialog();
+            if (!dialog.isVisible())
+                return;
+            dialog.findChild<QLineEdit*>("edtMass")->setText(texts.front());
+            texts.pop_front();
+            if (texts.empty())
+                timer->deleteLater();
+            dialog.findChild<QPushButton*>("btnMass")->click();
+        });
+        timer->start(10);
     }
 
     test::TempFolder folder;
@@ -184,6 +208,41 @@ TEST_F(ConsoleOnSimulator, nightModeFromTheMenuPutsTheFurnaceToSleepAndTheConsol
     EXPECT_FALSE(sound.playing) << "stopped when the operator answered";
     // The furnace left night mode on the stop that ended it.
     EXPECT_TRUE(waitFor([&] { return panel(1) == "поддержание"; }));
+}
+
+// The welcome window's night mode as an operator leaves the furnace for the night: log in, [3],
+// Yes to night mode, Yes to switching the computer off. The computer goes off (here: the log says
+// it would) only once the close and night-mode commands have left for the furnace.
+TEST_F(ConsoleOnSimulator, theWelcomeNightKeySwitchesOffOnlyAfterTheFurnaceHasItsCommands) {
+    startSimulated("24");
+    ASSERT_TRUE(waitFor([&] { return status().identified && status().modeReceived; }));
+    test::FakeFileDialogs files;
+    files.toOpen.push_back(std::nullopt);
+    form().programLibrary().setProgramFileDialogs(files);
+    TFormWelcome& welcome = console->windows().welcome();
+    typeIntoEntryDialog({"Лаборант", "1234"});
+    welcome.findChild<QPushButton*>("btnAddUser")->click();
+    ASSERT_TRUE(console->model().login.loggedIn());
+
+    const std::string powerOff = " Симуляция: здесь компьютер был бы выключен.";
+    std::optional<bool> commandsUnsentAtPowerOff;
+    console->model().log.setOnLineAdded([&](const std::string& line) {
+        if (line.ends_with(powerOff))
+            commandsUnsentAtPowerOff = console->furnace().furnace().nightModeUnsent();
+    });
+    dialogs.answers = {DialogAnswer::Yes, DialogAnswer::Yes};
+    welcome.show();
+    welcome.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&welcome));
+    QTest::keyClick(&welcome, Qt::Key_3);
+
+    ASSERT_TRUE(waitFor([&] { return commandsUnsentAtPowerOff.has_value(); }));
+    EXPECT_FALSE(*commandsUnsentAtPowerOff);
+    ASSERT_GE(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[0].text, "Перейти в Ночной режим?");
+    EXPECT_EQ(dialogs.shown[1].text, "Выключить Пульт управления?");
+    // The furnace took the commands: it reports night mode.
+    EXPECT_TRUE(waitFor([&] { return logged("Спящий режим"); }));
 }
 
 TEST_F(ConsoleOnSimulator, aPortNamedOnTheCommandLineIsOpenedWithoutASearch) {
