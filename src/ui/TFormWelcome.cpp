@@ -10,6 +10,7 @@
 #include "ui/HelpButton.h"
 #include "ui/LanguageBar.h"
 #include "ui/LanguageFlags.h"
+#include "ui/NameLabel.h"
 #include "ui/QtText.h"
 #include "ui/UserList.h"
 
@@ -33,9 +34,10 @@ namespace {
 
 namespace wt = texts::welcome;
 
-QLabel* styledLabel(QWidget* parent, const char* name, int pointSize, bool bold,
-                    const char* role = nullptr) {
-    auto* label = new QLabel(parent);
+template <typename Label = QLabel>
+Label* styledLabel(QWidget* parent, const char* name, int pointSize, bool bold,
+                   const char* role = nullptr) {
+    auto* label = new Label(parent);
     label->setObjectName(name);
     QFont font = label->font();
     font.setPointSize(pointSize);
@@ -198,15 +200,11 @@ QWidget* TFormWelcome::buildModesCard() {
     column->setContentsMargins(20, 14, 20, 14);
     column->setSpacing(6);
     m_lblPreviousUser = styledLabel(modes, "Label13", 10, false, "note");
-    m_previousUser = styledLabel(modes, "lblPreviousUser", 13, true);
+    m_previousUser = styledLabel<NameLabel>(modes, "lblPreviousUser", 13, true);
     m_previousEnter = styledLabel(modes, "lblPreviousEnter", 9, false, "note");
     m_lblCurrentUser = styledLabel(modes, "Label14", 10, false, "note");
-    m_currentUser = styledLabel(modes, "lblCurrentUser", 13, true);
+    m_currentUser = styledLabel<NameLabel>(modes, "lblCurrentUser", 13, true);
     m_currentEnter = styledLabel(modes, "lblCurrentEnter", 9, false, "note");
-    for (QLabel* name : {m_previousUser, m_currentUser}) {
-        name->setWordWrap(true);
-        name->setMinimumWidth(1); // long names wrap instead of widening the card
-    }
     m_lblModes = styledLabel(modes, "Label15", 12, true, "panelTitle");
     m_modesHint = makeHelpButton("Image2", modes);
     m_btnQuick = addButton(modes, "btnQuick", &TFormWelcome::Label1Click);
@@ -290,10 +288,10 @@ void TFormWelcome::ReLangWForm() {
 
     const WelcomeUserLabels labels = welcomeUserLabels(m_model);
     m_lblPreviousUser->setText(text(wt::kPreviousUser));
-    m_previousUser->setText(qtext(labels.previousName));
+    m_previousUser->setName(qtext(labels.previousName));
     m_previousEnter->setText(qtext(labels.previousLine));
     m_lblCurrentUser->setText(text(wt::kCurrentUser));
-    m_currentUser->setText(qtext(labels.currentName));
+    m_currentUser->setName(qtext(labels.currentName));
     m_currentEnter->setText(qtext(labels.currentLine));
 
     m_lblModes->setText(text(wt::kModes));

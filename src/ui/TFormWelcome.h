@@ -26,6 +26,7 @@ class QToolButton;
 
 namespace krn {
 
+class NameLabel;
 class TAddMass;
 class UserList;
 
@@ -126,10 +127,10 @@ private:
     QPushButton* m_btnQuitProfile = nullptr;
     QLabel* m_lblModes = nullptr;
     QLabel* m_lblPreviousUser = nullptr;
-    QLabel* m_previousUser = nullptr;
+    NameLabel* m_previousUser = nullptr;
     QLabel* m_previousEnter = nullptr;
     QLabel* m_lblCurrentUser = nullptr;
-    QLabel* m_currentUser = nullptr;
+    NameLabel* m_currentUser = nullptr;
     QLabel* m_currentEnter = nullptr;
     QPushButton* m_btnQuick = nullptr;
     QPushButton* m_btnStandard = nullptr;
