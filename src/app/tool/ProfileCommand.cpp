@@ -2,11 +2,11 @@
 
 #include "app/tool/ProfileReport.h"
 #include "app/tool/Tool.h"
+#include "app/tool/ValueOptions.h"
 #include "app/tool/WholeNumber.h"
 #include "programs/ProgramLibrary.h"
 
 #include <array>
-#include <functional>
 
 namespace krn::tool {
 
@@ -21,15 +21,6 @@ std::optional<Point> point(std::string_view text) {
         return std::nullopt;
     return Point{static_cast<int>((*xy)[0]), static_cast<int>((*xy)[1])};
 }
-
-// Each option that takes a value reads it into the command; false when the value is wrong.
-using Reader = std::function<bool(std::string_view, ProfileShow&)>;
-
-struct ValueOption {
-    std::string_view name;
-    std::string_view takes; // for the message
-    Reader read;
-};
 
 bool readRow(std::string_view text, ProfileShow& command) {
     const std::optional<int> row = wholeNumber(text, 0xFFFF);
@@ -79,25 +70,14 @@ bool readPointer(std::string_view text, ProfileShow& command) {
     return command.pointer.has_value();
 }
 
-const std::array<ValueOption, 6>& valueOptions() {
-    static const std::array<ValueOption, 6> kOptions{{
-        {"--row", "a row number", readRow},
-        {"--size", "WxH in pixels", readSize},
-        {"--console", "standard or quick", readConsole},
-        {"--run", "ZONE,ZONETIME,TEMPERATURE", readRun},
-        {"--zoom", "in:X,Y or out:X,Y", readZoom},
-        {"--pointer", "X,Y", readPointer},
-    }};
-    return kOptions;
-}
-
-const ValueOption* valueOption(std::string_view name) {
-    for (const ValueOption& option : valueOptions()) {
-        if (option.name == name)
-            return &option;
-    }
-    return nullptr;
-}
+constexpr std::array<ValueOption<ProfileShow>, 6> kValueOptions{{
+    {"--row", "a row number", readRow},
+    {"--size", "WxH in pixels", readSize},
+    {"--console", "standard or quick", readConsole},
+    {"--run", "ZONE,ZONETIME,TEMPERATURE", readRun},
+    {"--zoom", "in:X,Y or out:X,Y", readZoom},
+    {"--pointer", "X,Y", readPointer},
+}};
 
 } // namespace
 
@@ -109,13 +89,10 @@ ProfileParse parseProfileCommand(std::span<const std::string> args) {
         const std::string& arg = args[i];
         if (arg == "--json" || arg == "--telemetry") {
             (arg == "--json" ? command.json : command.telemetry) = true;
-        } else if (const ValueOption* option = valueOption(arg)) {
-            if (i + 1 >= args.size())
-                return {std::nullopt, "profile: " + arg + " needs a value"};
-            const std::string& value = args[++i];
-            if (!option->read(value, command))
-                return {std::nullopt, "profile: " + arg + " takes " + std::string(option->takes) +
-                                          ", not " + value};
+        } else if (auto taken =
+                       takeValueOption<ProfileShow>(kValueOptions, args, i, command, "profile")) {
+            if (!taken->empty())
+                return {std::nullopt, *taken};
             row = row || arg == "--row";
         } else if (arg.starts_with("--")) {
             return {std::nullopt, "unknown option " + arg + " for profile"};

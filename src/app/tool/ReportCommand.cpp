@@ -3,6 +3,7 @@
 #include "app/tool/ProfileCommand.h"
 #include "app/tool/TelemetryReport.h"
 #include "app/tool/Tool.h"
+#include "app/tool/ValueOptions.h"
 #include "app/tool/WholeNumber.h"
 #include "core/DataFolders.h"
 #include "core/texts/ReportTexts.h"
@@ -19,15 +20,6 @@ namespace {
 
 // The largest heater work time in hours the controller's counter (thousandths of an hour) holds.
 constexpr std::uint32_t kMostHeaterHours = std::numeric_limits<std::uint32_t>::max() / 1000;
-
-// Each option that takes a value reads it into the command; false when the value is wrong.
-using Reader = bool (*)(std::string_view, ReportCommand&);
-
-struct ValueOption {
-    std::string_view name;
-    std::string_view takes; // for the message
-    Reader read;
-};
 
 std::optional<std::uint32_t> number(std::string_view text, std::uint32_t max) {
     std::uint32_t value = 0;
@@ -101,28 +93,17 @@ bool readUser(std::string_view text, ReportCommand& command) {
     return true;
 }
 
-const std::array<ValueOption, 9>& valueOptions() {
-    static const std::array<ValueOption, 9> kOptions{{
-        {"--pdf", "a file name", readPdf},
-        {"--row", "a row number", readRow},
-        {"--language", "ru or en", readLanguage},
-        {"--date", "a text", readDate},
-        {"--model", "a model code 0 to 255", readModel},
-        {"--serial", "a serial number", readSerial},
-        {"--firmware", "M.NN", readFirmware},
-        {"--heater-worktime", "whole hours", readHeaterWorktime},
-        {"--user", "a name", readUser},
-    }};
-    return kOptions;
-}
-
-const ValueOption* valueOption(std::string_view name) {
-    for (const ValueOption& option : valueOptions()) {
-        if (option.name == name)
-            return &option;
-    }
-    return nullptr;
-}
+constexpr std::array<ValueOption<ReportCommand>, 9> kValueOptions{{
+    {"--pdf", "a file name", readPdf},
+    {"--row", "a row number", readRow},
+    {"--language", "ru or en", readLanguage},
+    {"--date", "a text", readDate},
+    {"--model", "a model code 0 to 255", readModel},
+    {"--serial", "a serial number", readSerial},
+    {"--firmware", "M.NN", readFirmware},
+    {"--heater-worktime", "whole hours", readHeaterWorktime},
+    {"--user", "a name", readUser},
+}};
 
 // The furnace the page names: what the command gives, else what the file's name says.
 FurnaceStatus furnaceOf(const ReportCommand& command, const std::optional<TelemetryName>& name) {
@@ -149,13 +130,10 @@ ReportParse parseReportCommand(std::span<const std::string> args) {
     bool pdf = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (const ValueOption* option = valueOption(arg)) {
-            if (i + 1 >= args.size())
-                return {std::nullopt, "report: " + arg + " needs a value"};
-            const std::string& value = args[++i];
-            if (!option->read(value, command))
-                return {std::nullopt, "report: " + arg + " takes " + std::string(option->takes) +
-                                          ", not " + value};
+        if (auto taken =
+                takeValueOption<ReportCommand>(kValueOptions, args, i, command, "report")) {
+            if (!taken->empty())
+                return {std::nullopt, *taken};
             pdf = pdf || arg == "--pdf";
         } else if (arg.starts_with("--")) {
             return {std::nullopt, "unknown option " + arg + " for report"};

@@ -3,6 +3,7 @@
 #include "app/tool/MinuteText.h"
 #include "app/tool/RunReport.h"
 #include "app/tool/Tool.h"
+#include "app/tool/ValueOptions.h"
 #include "app/tool/WholeNumber.h"
 #include "core/DataFolders.h"
 #include "programs/ProgramLibrary.h"
@@ -20,96 +21,75 @@ constexpr int kMaxZone = 0xFF;
 // The largest serial number an option may name: nine digits.
 constexpr int kMaxSerial = 999'999'999;
 
-// Each option with one value: it sets the command, or says why it cannot.
-using Setter = std::string (*)(const std::string& value, RunCommand& command);
-
-struct ValueOption {
-    std::string_view name;
-    Setter set;
-};
-
-std::string setRow(const std::string& value, RunCommand& command) {
+bool readRow(std::string_view value, RunCommand& command) {
     const std::optional<int> row = wholeNumber(value, 0xFFFF);
-    if (!row)
-        return "--row takes a row number, not " + value;
-    command.row = *row;
-    return {};
+    if (row)
+        command.row = *row;
+    return row.has_value();
 }
 
-std::string setModel(const std::string& value, RunCommand& command) {
+bool readModel(std::string_view value, RunCommand& command) {
     const std::optional<int> model = wholeNumber(value, 0xFF);
-    if (!model)
-        return "--model takes a model code from 0 to 255, not " + value;
-    command.model = static_cast<std::uint8_t>(*model);
-    return {};
+    if (model)
+        command.model = static_cast<std::uint8_t>(*model);
+    return model.has_value();
 }
 
-std::string setCycles(const std::string& value, RunCommand& command) {
-    command.cycles = value;
-    return {};
+bool readCycles(std::string_view value, RunCommand& command) {
+    command.cycles = std::string(value);
+    return true;
 }
 
-std::string setAnswer(const std::string& value, RunCommand& command) {
-    if (value != "yes" && value != "no")
-        return "--answer takes yes or no, not " + value;
+bool readAnswer(std::string_view value, RunCommand& command) {
     command.agree = value == "yes";
-    return {};
+    return value == "yes" || value == "no";
 }
 
-std::string setLanguage(const std::string& value, RunCommand& command) {
-    if (value != "ru" && value != "en")
-        return "--language takes ru or en, not " + value;
+bool readLanguage(std::string_view value, RunCommand& command) {
     command.language = value == "en" ? Language::English : Language::Russian;
-    return {};
+    return value == "ru" || value == "en";
 }
 
-std::string setLimit(const std::string& value, RunCommand& command) {
+bool readLimit(std::string_view value, RunCommand& command) {
     const std::optional<int> limit = wholeNumber(value, kMaxSeconds);
-    if (!limit || *limit == 0)
-        return "--limit takes whole seconds from 1 to " + std::to_string(kMaxSeconds) + ", not " +
-               value;
-    command.limit = std::chrono::seconds(*limit);
-    return {};
+    if (limit && *limit > 0)
+        command.limit = std::chrono::seconds(*limit);
+    return limit && *limit > 0;
 }
 
-std::string setTelemetry(const std::string& value, RunCommand& command) {
-    command.telemetry = pathFromUtf8(value);
-    return {};
+bool readTelemetry(std::string_view value, RunCommand& command) {
+    command.telemetry = pathFromUtf8(std::string(value));
+    return true;
 }
 
-std::string setUser(const std::string& value, RunCommand& command) {
-    command.user = value;
-    return {};
+bool readUser(std::string_view value, RunCommand& command) {
+    command.user = std::string(value);
+    return true;
 }
 
-std::string setSerial(const std::string& value, RunCommand& command) {
+bool readSerial(std::string_view value, RunCommand& command) {
     const std::optional<int> serial = wholeNumber(value, kMaxSerial);
-    if (!serial)
-        return "--serial takes a serial number from 0 to " + std::to_string(kMaxSerial) + ", not " +
-               value;
-    command.serial = static_cast<std::uint32_t>(*serial);
-    return {};
+    if (serial)
+        command.serial = static_cast<std::uint32_t>(*serial);
+    return serial.has_value();
 }
 
-std::string setClock(const std::string& value, RunCommand& command) {
-    const std::optional<LocalDateTime> clock = minuteOf(value);
-    if (!clock)
-        return "--clock takes a date and time as yyyy-mm-ddThh:mm, not " + value;
-    command.clock = clock;
-    return {};
+bool readClock(std::string_view value, RunCommand& command) {
+    command.clock = minuteOf(value);
+    return command.clock.has_value();
 }
 
-constexpr std::array<ValueOption, 10> kValueOptions{{
-    {"--row", setRow},
-    {"--model", setModel},
-    {"--cycles", setCycles},
-    {"--answer", setAnswer},
-    {"--language", setLanguage},
-    {"--limit", setLimit},
-    {"--telemetry", setTelemetry},
-    {"--user", setUser},
-    {"--serial", setSerial},
-    {"--clock", setClock},
+constexpr std::array<ValueOption<RunCommand>, 10> kValueOptions{{
+    {"--row", "a row number", readRow},
+    {"--model", "a model code from 0 to 255", readModel},
+    {"--cycles", "a text", readCycles},
+    {"--answer", "yes or no", readAnswer},
+    {"--language", "ru or en", readLanguage},
+    {"--limit", "whole seconds from 1 to 604800", readLimit},
+    {"--telemetry", "a folder", readTelemetry},
+    {"--user", "a name", readUser},
+    {"--serial", "a serial number from 0 to 999999999", readSerial},
+    {"--clock", "a date and time as yyyy-mm-ddThh:mm", readClock},
 }};
 
 // WHEN: seconds after Start ("60"), or after zone Z was first shown ("z6", "z6+10").
@@ -150,14 +130,8 @@ std::string takeOption(std::span<const std::string> args, std::size_t& i, RunCom
         i += 2;
         return {};
     }
-    for (const ValueOption& known : kValueOptions) {
-        if (option != known.name)
-            continue;
-        if (i + 1 >= args.size())
-            return "run: " + option + " needs a value";
-        const std::string error = known.set(args[++i], command);
-        return error.empty() ? error : "run: " + error;
-    }
+    if (auto taken = takeValueOption<RunCommand>(kValueOptions, args, i, command, "run"))
+        return *std::move(taken);
     return "unknown option " + option + " for run";
 }
 
