@@ -370,7 +370,8 @@ std::array<std::uint16_t, 9> FurnaceController::adcReadings() const {
 }
 
 std::uint16_t FurnaceController::ambientReading() const {
-    const double offset = static_cast<double>(m_params.u8(param::kAmbientOffset)) - 50.0;
+    // The offset counts down: a lower offset reads a warmer room.
+    const double offset = 50.0 - static_cast<double>(m_params.u8(param::kAmbientOffset));
     return clampedU16(m_hardware.thermal.ambient() + offset);
 }
 

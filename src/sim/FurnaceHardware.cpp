@@ -16,10 +16,12 @@ FurnaceHardware::FurnaceHardware(const SimulatorConfig& config)
     , pump(config.pump) {}
 
 void FurnaceHardware::step(double seconds) {
-    chamber.step(seconds);
-    pump.step(seconds, chamber.sealed());
+    if (!driveBroken)
+        chamber.step(seconds);
+    // A broken pump runs but draws no vacuum, as if the chamber leaked.
+    pump.step(seconds, chamber.sealed() && !pumpBroken);
     heater.advance(seconds);
-    lastPower = heater.power(thermal, chamber.closedFraction(), coolerOn);
+    lastPower = heaterBroken ? 0.0 : heater.power(thermal, chamber.closedFraction(), coolerOn);
     thermal.step(seconds, lastPower, chamber.closedFraction(), coolerOn);
     if (lastPower > 0.0)
         heaterOnSeconds += seconds;

@@ -33,6 +33,11 @@ struct FurnaceHardware {
     // The vacuum alarms the controller reports; only a trainer raises them.
     bool vacuumFault = false;
     bool lowVacuum = false;
+    // Units a trainer broke: they stop working until repaired, and the procedures that need
+    // them fail.
+    bool heaterBroken = false;
+    bool pumpBroken = false;
+    bool driveBroken = false;
     double lastPower = 0.0;
     double heaterOnSeconds = 0.0;
 };

@@ -11,7 +11,31 @@ constexpr double kArrivalMargin = 1.5; // °C
 constexpr double kVentedVacuum = 2.0;  // %
 constexpr std::uint8_t kHeaterFault = 1;
 constexpr std::uint8_t kVacuumFault = 9;
+constexpr std::uint8_t kDriveFault = 4;
 constexpr std::uint8_t kOverheatStart = 254;
+// How long the controller takes to notice that a unit it drives does not respond.
+constexpr double kFaultSeconds = 10.0;
+
+// The error of a broken unit the phase needs; 0 when it needs none that is broken.
+std::uint8_t brokenUnitError(PhaseAction action, const FurnaceHardware& hardware) {
+    switch (action) {
+    case PhaseAction::OpenChamber:
+    case PhaseAction::CloseChamber:
+    case PhaseAction::MeasureClosing:
+    case PhaseAction::MeasureOpening:
+        return hardware.driveBroken ? kDriveFault : 0;
+    case PhaseAction::HeatTo:
+    case PhaseAction::HoldAt:
+    case PhaseAction::HeaterTest:
+    case PhaseAction::FindReper:
+        return hardware.heaterBroken ? kHeaterFault : 0;
+    case PhaseAction::PumpDown:
+    case PhaseAction::MeasureVacuum:
+        return hardware.pumpBroken ? kVacuumFault : 0;
+    default:
+        return 0;
+    }
+}
 
 std::uint16_t rounded(double value) {
     return static_cast<std::uint16_t>(std::clamp(std::lround(value), 0L, 65535L));
@@ -124,6 +148,11 @@ void ProcedureRunner::enterPhase(FurnaceHardware& hardware, ParameterBlock& para
 bool ProcedureRunner::phaseDone(const FurnaceHardware& hardware, ParameterBlock& params) {
     const ProcedurePhase& p = phase();
     const double temperature = hardware.temperature();
+    if (const std::uint8_t fault = brokenUnitError(p.action, hardware); fault != 0) {
+        if (m_phaseSeconds >= kFaultSeconds)
+            m_failure = fault;
+        return false;
+    }
     switch (p.action) {
     case PhaseAction::OpenChamber:
     case PhaseAction::MeasureOpening:

@@ -3,6 +3,7 @@
 #include "core/TextEncoding.h"
 #include "sim/NamedFaultCommands.h"
 #include "sim/NumberText.h"
+#include "sim/ServiceTrainerCommands.h"
 #include "sim/VacuumFaultCommands.h"
 
 #include <cstdio>
@@ -17,7 +18,8 @@ constexpr std::string_view kHelpText =
     "silent on|off | unplug [SECONDS] | replug | panel-start [NUMBER] | pause | "
     "vacuum-fault on|off | low-vacuum on|off | leak PERCENT | library | "
     "no-reply N once|always | refuse-record K | repeat-chunk K | bad-checksum | error-at S E | "
-    "disarm KIND|all | quit";
+    "disarm KIND|all | params | param NAME VALUE | break heater|pump|drive | "
+    "repair [heater|pump|drive] | quit";
 
 std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r\n");
@@ -85,6 +87,8 @@ std::string SimControl::execute(std::string_view line) {
     if (word == "pause")
         return panelPause(rest);
     if (auto answer = executeVacuumFault(m_sim.controller().hardware(), word, rest))
+        return *std::move(answer);
+    if (auto answer = executeServiceTrainer(m_sim.controller(), word, rest))
         return *std::move(answer);
     if (auto answer = executeNamedFault(m_sim.namedFaults(), word, rest))
         return *std::move(answer);
@@ -158,6 +162,9 @@ std::string SimControl::status() const {
     if (const std::string vacuum = describeVacuumFaults(m_sim.controller().hardware());
         !vacuum.empty())
         answer += "\nvacuum: " + vacuum;
+    if (const std::string broken = describeBrokenUnits(m_sim.controller().hardware());
+        !broken.empty())
+        answer += "\nunits: " + broken;
     if (const std::string armed = describeNamedFaults(m_sim.namedFaults()); !armed.empty())
         answer += "\narmed: " + armed;
     return answer;

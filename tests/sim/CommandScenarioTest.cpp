@@ -187,9 +187,13 @@ TEST(CommandScenario, adcAndAmbientFollowTheFurnace) {
     EXPECT_EQ(u16At(harness.ask(command::kReadAmbientTemperature), 0), 22);
 
     Bytes params = harness.ask(command::kReadControllerParams);
-    params[param::kAmbientOffset] = 53;
+    // The room reading rises as its offset falls.
+    params[param::kAmbientOffset] = 47;
     harness.ask(command::kWriteControllerParams, params);
     EXPECT_EQ(u16At(harness.ask(command::kReadAmbientTemperature), 0), 25);
+    params[param::kAmbientOffset] = 53;
+    harness.ask(command::kWriteControllerParams, params);
+    EXPECT_EQ(u16At(harness.ask(command::kReadAmbientTemperature), 0), 19);
 }
 
 TEST(CommandLog, namesEachCommandWithItsArgumentBytesInHex) {

@@ -1,9 +1,11 @@
 #include "SimHarness.h"
 #include "sim/ControllerProtocol.h"
 #include "sim/ParameterBlock.h"
+#include "sim/SimControl.h"
 
 #include <gtest/gtest.h>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace krn::sim::test {
@@ -174,6 +176,57 @@ TEST(Procedures, measuredValuesFollowTheSeed) {
     for (std::uint64_t seed = 1; seed <= 6; ++seed)
         results.insert(overheatResult(seed));
     EXPECT_GT(results.size(), 1u);
+}
+
+} // namespace
+} // namespace krn::sim::test
+
+namespace krn::sim::test {
+namespace {
+
+// A unit the trainer broke: the procedures that need it end in the error mode with its error.
+struct BrokenUnitCase {
+    const char* name;
+    const char* unit;
+    std::uint8_t start;
+    std::uint8_t error;
+};
+
+class BrokenUnit : public ::testing::TestWithParam<BrokenUnitCase> {};
+
+TEST_P(BrokenUnit, failsTheProcedureWithTheUnitsError) {
+    const BrokenUnitCase& c = GetParam();
+    SimHarness harness;
+    SimControl control(harness.sim);
+    ASSERT_EQ(control.execute(std::string("break ") + c.unit), std::string(c.unit) + " broken");
+    ASSERT_EQ(harness.ask(c.start), Bytes{1});
+
+    ASSERT_TRUE(
+        harness.runUntil([](const SimSnapshot& s) { return s.mode == ControllerMode::Error; }, 1h));
+
+    EXPECT_EQ(harness.ask(command::kReadMode), (Bytes{26, c.error, 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(All, BrokenUnit,
+                         ::testing::Values(BrokenUnitCase{"autotestHeater", "heater", 46, 1},
+                                           BrokenUnitCase{"autotestPump", "pump", 46, 9},
+                                           BrokenUnitCase{"autotestDrive", "drive", 46, 4},
+                                           BrokenUnitCase{"driveCalibration", "drive", 44, 4},
+                                           BrokenUnitCase{"vacuumCalibration", "pump", 42, 9},
+                                           BrokenUnitCase{"overheatAdjustment", "heater", 74, 1},
+                                           BrokenUnitCase{"heaterFiring", "heater", 86, 1}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST(BrokenUnit, aRepairedUnitLetsTheProcedureComplete) {
+    SimHarness harness;
+    SimControl control(harness.sim);
+    control.execute("break drive");
+    EXPECT_EQ(control.execute("repair"), "every unit repaired");
+    harness.ask(command::kStartDriveCalibration);
+
+    EXPECT_TRUE(harness.runUntil(
+        [](const SimSnapshot& s) { return s.mode == ControllerMode::Support; }, 5min));
+    EXPECT_EQ(harness.ask(command::kReadMode).at(1), 0);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "SimHarness.h"
 #include "StepProgramBytes.h"
 #include "sim/ControllerProtocol.h"
+#include "sim/ParameterBlock.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -227,6 +228,45 @@ TEST_F(Trainer, disarmsOneKindOfNamedFaultOrAll) {
               std::string::npos);
     EXPECT_EQ(control.execute("disarm all"), "all named faults disarmed");
     EXPECT_EQ(control.execute("status").find("\narmed"), std::string::npos);
+}
+
+TEST_F(Trainer, showsAndSetsTheStoredParameters) {
+    const std::string params = control.execute("params");
+    EXPECT_TRUE(params.starts_with("workTime 812345\nreperCount 3\n")) << params;
+    EXPECT_NE(params.find("\nambientOffset 50\n"), std::string::npos);
+    EXPECT_TRUE(params.ends_with("\nheaterCounter 245000")) << params;
+
+    EXPECT_EQ(control.execute("param overheat 200"), "overheat 200");
+    EXPECT_EQ(control.execute("param heaterCounter 4000000000"), "heaterCounter 4000000000");
+    EXPECT_EQ(control.execute("param closingPulses 1234"), "closingPulses 1234");
+    const Bytes block = harness.ask(command::kReadControllerParams);
+    EXPECT_EQ(block.at(param::kOverheat), 200);
+    EXPECT_EQ(u16At(block, param::kClosingPulses), 1234);
+    EXPECT_EQ(harness.sim.parameters().u32(param::kHeaterCounter), 4'000'000'000u);
+
+    EXPECT_EQ(control.execute("param overheat 256"), "overheat takes a number 0..255");
+    EXPECT_EQ(control.execute("param closingPulses -1"), "closingPulses takes a number 0..65535");
+    EXPECT_EQ(control.execute("param colour 3"), "param NAME VALUE; names as params shows them");
+    EXPECT_EQ(control.execute("params now"), "params takes no value");
+    EXPECT_EQ(harness.ask(command::kReadControllerParams), block);
+}
+
+TEST_F(Trainer, breaksAndRepairsUnits) {
+    EXPECT_EQ(control.execute("break heater"), "heater broken");
+    EXPECT_EQ(control.execute("break drive"), "drive broken");
+    EXPECT_EQ(control.execute("break fan"), "break heater|pump|drive");
+    EXPECT_NE(control.execute("status").find("\nunits: break heater, break drive"),
+              std::string::npos);
+
+    // The chamber no longer moves.
+    const std::uint8_t chamber = stateBits() & kChamberMask;
+    harness.ask(command::kDriveChamber, {chamber == 3 ? std::uint8_t{2} : std::uint8_t{1}});
+    harness.sim.advance(30s);
+    EXPECT_EQ(stateBits() & kChamberMask, chamber);
+
+    EXPECT_EQ(control.execute("repair drive"), "drive repaired");
+    EXPECT_EQ(control.execute("repair"), "every unit repaired");
+    EXPECT_EQ(control.execute("status").find("\nunits"), std::string::npos);
 }
 
 TEST_F(Trainer, unknownWordsGetTheHelpAndQuitEnds) {
