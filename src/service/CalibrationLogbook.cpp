@@ -39,6 +39,8 @@ private:
     std::string m_text;
 };
 
+} // namespace
+
 std::string paramsJson(const ControllerParams& p) {
     const std::string voltages = "[" + std::to_string(p.reperVoltages[0]) + ", " +
                                  std::to_string(p.reperVoltages[1]) + ", " +
@@ -64,8 +66,6 @@ std::string paramsJson(const ControllerParams& p) {
         .close();
 }
 
-} // namespace
-
 std::string_view logbookName(LogbookProcedure procedure) {
     switch (procedure) {
     case LogbookProcedure::VacuumCalibration:
@@ -80,6 +80,8 @@ std::string_view logbookName(LogbookProcedure procedure) {
         return "heater-firing";
     case LogbookProcedure::Autotest:
         return "autotest";
+    case LogbookProcedure::Parameters:
+        return "parameters";
     }
     return "?";
 }
@@ -92,6 +94,8 @@ std::string_view logbookName(LogbookResult result) {
         return "aborted";
     case LogbookResult::Error:
         return "error";
+    case LogbookResult::Written:
+        return "written";
     }
     return "?";
 }
@@ -116,6 +120,8 @@ CalibrationLogbook::CalibrationLogbook(std::filesystem::path file, MessageLog& l
     , m_catalogue(catalogue) {}
 
 bool CalibrationLogbook::append(const LogbookEntry& entry) {
+    if (m_listener)
+        m_listener(entry);
     if (m_file.empty())
         return false;
     std::string why;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,9 +21,10 @@ enum class LogbookProcedure : std::uint8_t {
     OverheatAdjustment,
     HeaterFiring,
     Autotest,
+    Parameters, // a window or a tool command wrote the parameter block
 };
 
-enum class LogbookResult : std::uint8_t { Completed, Aborted, Error };
+enum class LogbookResult : std::uint8_t { Completed, Aborted, Error, Written };
 
 std::string_view logbookName(LogbookProcedure procedure);
 std::string_view logbookName(LogbookResult result);
@@ -43,6 +45,8 @@ struct LogbookEntry {
 // The entry as one JSON line (without its line end), keys in a fixed order so that lines of
 // different consoles compare as text.
 std::string logbookLine(const LogbookEntry& entry);
+// The parameter block as the logbook's PARAMS object.
+std::string paramsJson(const ControllerParams& params);
 
 // The calibration logbook: a JSON Lines file in the data folder that keeps every procedure's end
 // beyond the message log's day files, so a service visit can see what was calibrated when. Each
@@ -55,6 +59,10 @@ public:
 
     bool append(const LogbookEntry& entry);
     const std::filesystem::path& file() const { return m_file; }
+    // Told of every entry as it is appended, kept in a file or not.
+    void setListener(std::function<void(const LogbookEntry&)> listener) {
+        m_listener = std::move(listener);
+    }
 
 private:
     bool write(const std::string& line, std::string& why) const;
@@ -62,6 +70,7 @@ private:
     std::filesystem::path m_file;
     MessageLog& m_log;
     const MessageCatalogue& m_catalogue;
+    std::function<void(const LogbookEntry&)> m_listener;
 };
 
 } // namespace krn

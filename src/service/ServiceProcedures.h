@@ -13,6 +13,8 @@
 #include "service/VacuumCalibration.h"
 
 #include <array>
+#include <cstdint>
+#include <functional>
 
 namespace krn {
 
@@ -32,13 +34,28 @@ public:
 
     // Every answered poll tick, whatever operation is followed.
     void tick() { m_recorder.tick(); }
-    void replyHandled(const HandledReply& reply) { m_recorder.replyHandled(reply); }
+    void replyHandled(const HandledReply& reply);
+    // A window or a tool command wrote the parameter block: the logbook gets a "parameters"
+    // entry with the block as the furnace has it afterwards.
+    void recordParametersWritten();
+    // Told of every logbook entry as it is written.
+    void setLogbookListener(std::function<void(const LogbookEntry&)> listener) {
+        m_logbook.setListener(std::move(listener));
+    }
+    // Replies on this furnace's link to `command`, for whoever waits for one: all of them, and
+    // those whose values were taken (a reply of the wrong length is not).
+    std::uint32_t repliesTo(Command command) const { return m_replies[code(command)]; }
+    std::uint32_t decodedRepliesTo(Command command) const { return m_decoded[code(command)]; }
     void setTrace(TraceLog* trace);
     void setObserver(ProcedureObserver* observer);
 
 private:
     std::array<ServiceProcedure*, 6> all();
 
+    FurnaceLink& m_link;
+    const Clock& m_clock;
+    std::array<std::uint32_t, 256> m_replies{};
+    std::array<std::uint32_t, 256> m_decoded{};
     CalibrationLogbook m_logbook;
     LogbookRecorder m_recorder;
     TemperatureCorrectionRun m_correctionRun;
