@@ -67,8 +67,8 @@ protected:
         };
         std::ostringstream out;
         std::ostringstream err;
-        const int status =
-            runTool(args, out, err, ToolServices{.users = services, .writeReport = {}});
+        const int status = runTool(
+            args, out, err, ToolServices{.users = services, .writeReport = {}, .openFurnace = {}});
         return {status, out.str(), err.str()};
     }
 

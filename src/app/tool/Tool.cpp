@@ -5,6 +5,7 @@
 #include "app/tool/LibraryEdit.h"
 #include "app/tool/LibraryReport.h"
 #include "app/tool/LibraryWrite.h"
+#include "app/tool/ServiceRun.h"
 #include "app/tool/ToolCommand.h"
 #include "core/Clock.h"
 #include "core/DataFolders.h"
@@ -160,6 +161,12 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         const auto content = load(c->file, err);
         return content ? runLayer(*c, *content, out, err) : kExitUsage;
     }
+    if (const auto* c = std::get_if<LogbookCommand>(&command))
+        return showLogbook(*c, out, err);
+    if (const auto* c = std::get_if<ServicePasswordCommand>(&command))
+        return storeServicePassword(*c, services.users, out, err);
+    if (const auto* c = std::get_if<ServiceCommand>(&command))
+        return runService(*c, services.openFurnace, services.users, out, err);
     return convert(std::get<LibraryConvert>(command), out, err);
 }
 

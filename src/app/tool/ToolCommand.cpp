@@ -144,15 +144,39 @@ ToolCommand parseUsers(Args args) {
     return *parsed.command;
 }
 
+ToolCommand parseLogbook(Args args) {
+    LogbookParse parsed = parseLogbookCommand(args);
+    if (!parsed.command)
+        return UsageError{parsed.error};
+    return std::move(*parsed.command);
+}
+
+ToolCommand parseServicePassword(Args args) {
+    ServicePasswordParse parsed = parseServicePasswordCommand(args);
+    if (!parsed.command)
+        return UsageError{parsed.error};
+    return std::move(*parsed.command);
+}
+
+ToolCommand parseService(Args args) {
+    ServiceParse parsed = parseServiceCommand(args);
+    if (!parsed.command)
+        return UsageError{parsed.error};
+    return std::move(*parsed.command);
+}
+
 } // namespace
 
 ToolCommand parseToolCommand(const std::vector<std::string>& args) {
-    static constexpr std::array<Subcommand, 8> kGroups{{
+    static constexpr std::array<Subcommand, 11> kGroups{{
         {"library", parseLibrary},
+        {"logbook", parseLogbook},
         {"program", parseProgram},
         {"profile", parseProfile},
         {"report", parseReport},
         {"run", parseRun},
+        {"service", parseService},
+        {"service-password", parseServicePassword},
         {"telemetry", parseTelemetry},
         {"user-settings", parseUserSettings},
         {"users", parseUsers},
@@ -260,6 +284,32 @@ const char* usageText() {
            "  krn-tool users verify NAME [...]     check the password as a login does\n"
            "  krn-tool users delete NAME [...]     check the password, then remove the user\n"
            "                                       D defaults to the console's program folder\n"
+           "\n"
+           "Service (the furnace on PATH; D is the console's program folder unless given):\n"
+           "  krn-tool service-password [--data-dir D]\n"
+           "                                       store the argon2id hash of the password on\n"
+           "                                       standard input as D's service password\n"
+           "  krn-tool logbook FILE [--serial N]   the calibration logbook, each entry with the\n"
+           "                                       parameters it changed (\"old -> new\")\n"
+           "  krn-tool service --port PATH [--data-dir D] [--json] COMMAND\n"
+           "    params                             the furnace's settings and parameters\n"
+           "    set FIELD VALUE                    an office parameter, by its logbook name\n"
+           "    reset-counter                      the heater worktime counter to 0\n"
+           "                                       (set and reset-counter read the service\n"
+           "                                       password from standard input)\n"
+           "    correction N                       the temperature correction, -299 to 300\n"
+           "    support-temperature N              the idle temperature, 0 to 400\n"
+           "    clock YYYY-MM-DD HH:MM             the furnace's clock\n"
+           "    economy off|91..95|max             the vacuum pump control\n"
+           "    cooler on|off, valve on|off        the cooler, the pressure valve\n"
+           "    run PROCEDURE                      autotest, drive-calibration,\n"
+           "                                       vacuum-calibration, temperature-correction,\n"
+           "                                       overheat-adjustment or heater-firing, to its\n"
+           "                                       end; Ctrl+C cancels it; progress on stderr\n"
+           "  service exits 0 ok, 1 an error or an aborted procedure, 2 wrong usage (an\n"
+           "  impossible date too), 4 no furnace, 5 refused (the password, a value below\n"
+           "  its limit, vacuum of 3 % or more, a busy furnace); a refused command sends\n"
+           "  nothing.\n"
            "\n"
            "Exit status: 0 success; 1 a layer fails its check, or the file holds no layer to\n"
            "check, an edit step is refused, WAV is not a PCM WAVE file (nothing is written\n"

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "app/tool/LibraryEdit.h"
+#include "app/tool/LogbookCommand.h"
 #include "app/tool/ProfileCommand.h"
 #include "app/tool/ProgramCommand.h"
 #include "app/tool/ReportCommand.h"
 #include "app/tool/RunCommand.h"
+#include "app/tool/ServiceCommand.h"
+#include "app/tool/ServicePasswordCommand.h"
 #include "app/tool/TelemetryCommand.h"
 #include "app/tool/UserSettingsCommand.h"
 #include "app/tool/UsersCommand.h"
@@ -38,7 +41,8 @@ struct LibraryConvert {
 using ToolCommand =
     std::variant<ShowHelp, ShowVersion, UsageError, LibraryShow, LibraryCheck, LibraryConvert,
                  LibraryEdit, ProgramShow, ProfileShow, ReportCommand, RunCommand, TelemetryCommand,
-                 UserSettingsCommand, UsersCommand>;
+                 UserSettingsCommand, UsersCommand, LogbookCommand, ServicePasswordCommand,
+                 ServiceCommand>;
 
 // The arguments after the program name.
 ToolCommand parseToolCommand(const std::vector<std::string>& args);
