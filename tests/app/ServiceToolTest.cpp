@@ -16,6 +16,7 @@
 #include "support/ShortLayers.h"
 #include "support/SimulatedFurnace.h"
 #include "support/TempFolder.h"
+#include "support/fakes/FakeFurnace.h"
 
 #include <algorithm>
 #include <fstream>
@@ -285,8 +286,8 @@ protected:
         services.in = &in;
         const auto maker = [this](const std::string& name, const tool::ToolFurnaceSetup& setup) {
             ++opened;
-            return std::make_unique<test::SimServiceFurnace>(simulator, name, setup, interruptAfter,
-                                                             written);
+            return std::make_unique<test::SimServiceFurnace>(*controller, ports, name, setup,
+                                                             interruptAfter);
         };
         const int status = tool::runService(*parsed.command, maker, services, out, err);
         return {status, out.str(), err.str()};
@@ -295,7 +296,7 @@ protected:
     // Frames of `command` written; the economy command's reads (bit 7 set) are not counted.
     int sent(Command command) const {
         return static_cast<int>(
-            std::count_if(written.begin(), written.end(), [&](const LinkFrame& f) {
+            std::count_if(ports.commands.begin(), ports.commands.end(), [&](const LinkFrame& f) {
                 const bool economyRead =
                     command == Command::EconomyMode && (f.data[0] & kEconomyRead) != 0;
                 return f.command == code(command) && !economyRead;
@@ -315,10 +316,12 @@ protected:
     }
 
     test::TempFolder folder;
-    sim::FurnaceSimulator simulator{test::unpacedSimulator()};
+    test::SimulatedFurnace simulated{test::unpacedSimulator()};
+    sim::FurnaceSimulator& simulator = simulated.simulator;
+    test::FurnaceEnd* controller = &simulated; // what answers on the port
+    test::FakeFurnacePorts ports;
     std::string port = "COM1";
     std::optional<std::chrono::milliseconds> interruptAfter;
-    std::vector<LinkFrame> written;
     int opened = 0;
 };
 
@@ -443,7 +446,7 @@ TEST_P(OfficeCommand, writesOnlyWithTheRightPasswordAndValue) {
     const std::uint16_t stored = simulator.parameters().u16(sim::param::kThermocoupleOffset);
     if (c.status == tool::kExitRefused) {
         EXPECT_EQ(opened, 0); // nothing sent: the port was never opened
-        EXPECT_TRUE(written.empty());
+        EXPECT_TRUE(ports.commands.empty());
         EXPECT_TRUE(logbook().empty());
         EXPECT_EQ(stored, 100);
         return;
@@ -629,6 +632,75 @@ TEST_F(ServiceOnSimulator, aProcedureIsRefusedWhileAProgramRuns) {
     EXPECT_EQ(sent(Command::StartAutotest), 0);
     EXPECT_EQ(sent(Command::WriteControllerParams), 0);
     EXPECT_EQ(sent(Command::StopMode), 0);
+}
+
+// ---- service run against a scripted furnace ---------------------------------------------------
+
+// A furnace whose autotest reports the steps of `steps`, one per progress read, the last one
+// from then on; everything else as the fake furnace answers it.
+class ScriptedAutotestFurnace final : public test::FurnaceEnd {
+public:
+    explicit ScriptedAutotestFurnace(std::vector<std::uint8_t> steps)
+        : m_steps(std::move(steps)) {}
+
+    test::Bytes command(const LinkFrame& frame) override {
+        if (frame.command == code(Command::StartAutotest)) {
+            m_fake.mode = code(FurnaceMode::Autotest);
+            return reply(frame.command, {1});
+        }
+        if (frame.command == code(Command::ReadAutotestProgress)) {
+            const std::uint8_t step = m_steps[std::min(m_read++, m_steps.size() - 1)];
+            return reply(frame.command, {0, 0, 25, 0, step});
+        }
+        return m_fake.answer(frame).value_or(test::Bytes{});
+    }
+
+private:
+    static test::Bytes reply(std::uint8_t command, const test::Bytes& payload) {
+        LinkFrame frame;
+        frame.command = command;
+        frame.length = static_cast<std::uint8_t>(payload.size());
+        std::copy(payload.begin(), payload.end(), frame.data.begin());
+        return encodeFrame(frame);
+    }
+
+    test::FakeFurnace m_fake;
+    std::vector<std::uint8_t> m_steps;
+    std::size_t m_read = 0;
+};
+
+// A step the furnace skips leaves the units it would have changed as they were.
+TEST_F(ServiceOnSimulator, anAutotestThatJumpsFromStep1To6ShowsOnlyWhatItReported) {
+    ScriptedAutotestFurnace scripted({1, 1, 6, 6, 7});
+    controller = &scripted;
+
+    const test::ToolRun run = service({"run", "autotest"});
+
+    EXPECT_EQ(run.status, tool::kExitOk) << run.err;
+    std::vector<std::string> states;
+    for (const JsonValue& unit : json(run.out)["units"].values)
+        states.push_back(unit.text);
+    EXPECT_EQ(states,
+              (std::vector<std::string>{"testing", "untested", "untested", "passed", "passed"}));
+    EXPECT_EQ(json(run.out)["step"].number, 7);
+}
+
+// A furnace that still holds vacuum: the calibration is refused and nothing is started.
+TEST_F(ServiceOnSimulator, aScriptedFurnaceHoldingVacuumRefusesTheVacuumCalibration) {
+    for (const std::uint8_t vacuum : {std::uint8_t{3}, std::uint8_t{2}}) {
+        test::FakeFurnace fake;
+        fake.vacuum = vacuum;
+        controller = &fake;
+        ports.commands.clear();
+
+        const int status = service({"run", "vacuum-calibration"}).status;
+
+        EXPECT_EQ(sent(Command::StartVacuumCalibration), vacuum >= 3 ? 0 : 1) << int{vacuum};
+        if (vacuum >= 3) {
+            EXPECT_EQ(status, tool::kExitRefused);
+            EXPECT_EQ(sent(Command::StopMode), 0);
+        }
+    }
 }
 
 } // namespace

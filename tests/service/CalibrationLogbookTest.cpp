@@ -143,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{LogbookProcedure::TemperatureCorrection, "temperature-correction"},
                       NameCase{LogbookProcedure::OverheatAdjustment, "overheat-adjustment"},
                       NameCase{LogbookProcedure::HeaterFiring, "heater-firing"},
-                      NameCase{LogbookProcedure::Autotest, "autotest"}));
+                      NameCase{LogbookProcedure::Autotest, "autotest"},
+                      NameCase{LogbookProcedure::Parameters, "parameters"}));
 
 class CalibrationLogbookTest : public ::testing::Test {
 protected:

@@ -575,5 +575,17 @@ TEST_F(ServiceScenario, anEndWithoutTheParameterBlockIsLoggedWithoutIt) {
     EXPECT_EQ(logbook().size(), 1u);
 }
 
+// A window or a tool command that wrote the parameter block leaves a "parameters" entry with
+// the block as the furnace has it afterwards.
+TEST_F(ServiceScenario, writtenParametersAreLoggedWithTheBlockReadAfterwards) {
+    trainer("param overheat 201");
+    procedures().recordParametersWritten();
+    rig.ticks(LogbookRecorder::kTicksForParams + 1);
+
+    expectLogbookEnd("parameters", "written");
+    EXPECT_NE(logbook().back().find("\"overheat\": 201, "), std::string::npos) << logbook().back();
+    EXPECT_FALSE(procedures().recorder().waiting());
+}
+
 } // namespace
 } // namespace krn

@@ -258,13 +258,16 @@ TEST_F(Trainer, breaksAndRepairsUnits) {
     EXPECT_NE(control.execute("status").find("\nunits: break heater, break drive"),
               std::string::npos);
 
-    // The chamber no longer moves.
-    const std::uint8_t chamber = stateBits() & kChamberMask;
-    harness.ask(command::kDriveChamber, {chamber == 3 ? std::uint8_t{2} : std::uint8_t{1}});
-    harness.sim.advance(30s);
-    EXPECT_EQ(stateBits() & kChamberMask, chamber);
-
+    // The chamber is told to open but does not get there until the drive is repaired.
+    constexpr std::uint8_t kOpening = 2;
+    constexpr std::uint8_t kOpened = 4;
+    harness.ask(command::kDriveChamber, {kOpening});
+    harness.sim.advance(60s);
+    EXPECT_EQ(stateBits() & kChamberMask, kOpening);
     EXPECT_EQ(control.execute("repair drive"), "drive repaired");
+    harness.sim.advance(60s);
+    EXPECT_EQ(stateBits() & kChamberMask, kOpened);
+
     EXPECT_EQ(control.execute("repair"), "every unit repaired");
     EXPECT_EQ(control.execute("status").find("\nunits"), std::string::npos);
 }
