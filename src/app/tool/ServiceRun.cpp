@@ -80,8 +80,10 @@ struct OfficeCheck {
 
 OfficeCheck checkOffice(const ServiceCommand& command, const UserServices& services) {
     const auto folder = serviceDataFolder(command.dataDir, services);
+    if (!folder)
+        return {std::nullopt, "this build needs --data-dir to find the service password"};
     const std::optional<std::string> entered = firstLine(services.in);
-    if (!folder || !entered)
+    if (!entered)
         return {std::nullopt, "no password given"};
     const IniFile settings(*folder / "console_parameters.ini");
     const SodiumPasswordHasher hasher;
