@@ -5,6 +5,7 @@
 #include "ToolRun.h"
 #include "app/tool/LogbookCommand.h"
 #include "app/tool/ServiceRun.h"
+#include "app/tool/ServiceStateText.h"
 #include "app/tool/Tool.h"
 #include "core/IniFile.h"
 #include "link/programming/StepProgram.h"
@@ -139,6 +140,12 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{2100, 1, 1, false}, DateCase{1999, 12, 31, false},
                       DateCase{2026, 13, 1, false}, DateCase{2026, 1, 0, false}));
 
+JsonValue json(const std::string& text) {
+    const auto value = JsonReader::read(text);
+    EXPECT_TRUE(value) << text;
+    return value.value_or(JsonValue{});
+}
+
 // ---- service-password ------------------------------------------------------------------------
 
 class ServicePasswordTool : public ::testing::Test {
@@ -266,6 +273,43 @@ TEST_F(LogbookTool, comparesEachEntryWithItsFurnacesEntryBefore) {
               tool::kExitFile);
 }
 
+// ---- what service prints ----------------------------------------------------------------------
+
+TEST(ServiceText, aProcedureEndIsOneLine) {
+    LogbookEntry end = entryOf(1, LogbookProcedure::Autotest, LogbookResult::Error);
+    end.error = 1;
+    AutotestUnits units{};
+    units[0] = UnitState::Passed;
+    units[2] = UnitState::Testing;
+
+    EXPECT_EQ(tool::procedureText(end, 125, units),
+              "autotest error step 4 error 1 after 2:05; opening passed, closing untested, heater "
+              "testing, vacuum untested, cooling untested\n");
+    end.procedure = LogbookProcedure::DriveCalibration;
+    end.result = LogbookResult::Completed;
+    end.error = std::nullopt;
+    EXPECT_EQ(tool::procedureText(end, 9, std::nullopt),
+              "drive-calibration completed step 4 after 0:09\n");
+    EXPECT_EQ(json(tool::procedureJson(end, 9, std::nullopt))["params"]["closingPulses"].number,
+              1860);
+}
+
+TEST(ServiceText, theFurnaceAsLines) {
+    FurnaceStatus status;
+    status.serialNumber = 123456;
+    status.modelCode = 24;
+    status.supportTemperature = 350;
+    status.economySetting = 96;
+    status.clock = {.hours = 9, .minutes = 5, .seconds = 7, .day = 29, .month = 2, .year = 28};
+
+    const std::string text = tool::serviceStateText(status);
+
+    EXPECT_TRUE(text.starts_with("serial 123456\nmodel 24\nsupport temperature 350\neconomy "
+                                 "max\nclock 2028-02-29 09:05:07\nparams {\"workTime\": 0, "))
+        << text;
+    EXPECT_EQ(json(tool::serviceStateJson(status))["clock"].text, "2028-02-29 09:05:07");
+}
+
 // ---- service against the simulator -------------------------------------------------------------
 
 // A service command run by the tool's logic on the in-process simulator.
@@ -308,11 +352,6 @@ protected:
         for (std::string line; std::getline(in, line);)
             lines.push_back(line);
         return lines;
-    }
-    static JsonValue json(const std::string& text) {
-        const auto value = JsonReader::read(text);
-        EXPECT_TRUE(value) << text;
-        return value.value_or(JsonValue{});
     }
 
     test::TempFolder folder;

@@ -22,7 +22,9 @@ using Action = ServiceCommand::Action;
 // How long a furnace has to answer the opening and each read or write: a few poll rounds.
 constexpr auto kAnswerWait = 10s;
 constexpr auto kLogbookWait = 15s;
+// Where the block holds the heater worktime counter (4 bytes) and coefficient 1 (2 bytes).
 constexpr std::size_t kHeaterCounterOffset = 34;
+constexpr std::size_t kCoefficient1Offset = 12;
 
 std::chrono::milliseconds procedureLimit(LogbookProcedure procedure) {
     switch (procedure) {
@@ -128,7 +130,8 @@ public:
             });
         case Action::ResetCounter:
             return writeParams([](std::span<std::uint8_t, ControllerParams::kSize> block) {
-                std::fill_n(block.begin() + kHeaterCounterOffset, 4, std::uint8_t{0});
+                std::fill_n(block.begin() + kHeaterCounterOffset,
+                            sizeof(ControllerParams::heaterCounter), std::uint8_t{0});
                 return true;
             });
         case Action::Correction:
@@ -233,8 +236,8 @@ private:
                   << " would take coefficient 1 out of its range; nothing written\n";
             return false;
         }
-        block[12] = static_cast<std::uint8_t>(coefficient1 & 0xFF);
-        block[13] = static_cast<std::uint8_t>(coefficient1 >> 8);
+        block[kCoefficient1Offset] = static_cast<std::uint8_t>(coefficient1 & 0xFF);
+        block[kCoefficient1Offset + 1] = static_cast<std::uint8_t>(coefficient1 >> 8);
         return true;
     }
 
