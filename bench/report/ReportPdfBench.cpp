@@ -67,7 +67,8 @@ BENCHMARK_DEFINE_F(ReportPdf, longestTelemetryFileToA4)(benchmark::State& state)
         return;
     }
     const std::vector<std::string> args{"report", m_file.string(), "--pdf", m_pdf.string()};
-    const tool::ToolServices services{.users = {}, .writeReport = pdfReportWriter()};
+    const tool::ToolServices services{
+        .users = {}, .writeReport = pdfReportWriter(), .openFurnace = {}};
     for (auto _ : state) {
         std::ostringstream out;
         std::ostringstream err;
