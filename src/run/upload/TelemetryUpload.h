@@ -69,6 +69,8 @@ public:
 
     // An upload runs (the dialog's banner).
     bool active() const { return m_active; }
+    // A form is on its way to the server.
+    bool sending() const { return m_sending != Sending::Nothing; }
     // Forms that wait to be sent.
     std::size_t waiting() const { return m_queue.size(); }
 
