@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Pictures of a console window at the screen sizes furnace PCs have, in both languages, on the
 # simulated furnace: scripts/take-screenshots.sh OUT-DIR WINDOW [console options...]
-# WINDOW is TFormWelcome, TForm1, TAddMass, TfSelPort or TFormTuneProg; the options are passed
-# on (e.g. --screenshot-open FILE --screenshot-select 0,0,Edit5). KRN_CONSOLE (default
-# build/ci/src/app/krn-console) chooses the executable, KRN_SIZES the sizes, KRN_SCALE a desktop
-# scale factor such as 1.5.
+# WINDOW is TFormWelcome, TForm1, TAddMass, TfSelPort, TFormTuneProg or TFormSetTelemetry; the
+# options are passed on (e.g. --screenshot-open FILE --screenshot-select 0,0,Edit5).
+# KRN_CONSOLE (default build/ci/src/app/krn-console) chooses the executable, KRN_SIZES the sizes,
+# KRN_SCALE a desktop scale factor such as 1.5, KRN_SEED a folder whose files each data folder
+# starts with.
 set -euo pipefail
 out=$1
 window=$2
@@ -15,8 +16,11 @@ mkdir -p "$out"
 for size in $sizes; do
     for language in ru en; do
         data=$(mktemp -d)
+        if [ -n "${KRN_SEED:-}" ]; then
+            cp -r "$KRN_SEED"/. "$data"/
+        fi
         if [ "$language" = en ]; then
-            printf '[KRN LAST USER]\r\nLastLanguage=1\r\n' >"$data/console_parameters.ini"
+            printf '[KRN LAST USER]\r\nLastLanguage=1\r\n' >>"$data/console_parameters.ini"
         fi
         picture="$out/$window-$size-$language.png"
         QT_SCALE_FACTOR=${KRN_SCALE:-1} xvfb-run -a -s "-screen 0 ${size}x24" \

@@ -2,6 +2,7 @@
 
 #include "console/NightModeButton.h"
 #include "core/DataFolders.h"
+#include "core/ServiceServer.h"
 #include "platform/AppDataRoot.h"
 #include "platform/AutoUpdate.h"
 #include "platform/ChimeSound.h"
@@ -9,9 +10,11 @@
 #include "platform/QtUserStore.h"
 #include "platform/WatchServices.h"
 #include "run/telemetry/TelemetrySaver.h"
+#include "ui/TForm1.h"
 #include "ui/TFormWelcome.h"
 #include "ui/TfSelPort.h"
 
+#include <QAction>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QStandardPaths>
@@ -66,7 +69,21 @@ ConsoleComposition::ConsoleComposition(const Clock& clock,
            .console = m_reactions,
            .nightSound = m_chime.path(),
            .deviceWatcher = m_deviceWatcher.get(),
-           .calibrationLogbook = m_model.paths.root / "Service" / "calibration-logbook.jsonl"}) {
+           .calibrationLogbook = m_model.paths.root / "Service" / "calibration-logbook.jsonl"})
+    , m_upload({.run = m_furnace.furnace().run(),
+                .status = m_furnace.furnace().status(),
+                .selection = [this] { return m_reactions.currentNames(); },
+                .serverSetting =
+                    [this] {
+                        return m_model.consoleParameters.readString(server::kSection,
+                                                                    server::kServiceServerKey, "");
+                    },
+                .poster = m_httpPoster,
+                .clock = m_model.clock,
+                .dialogs = m_dialogs,
+                .log = m_model.log,
+                .catalogue = m_model.catalogue,
+                .queueFile = m_model.paths.telemetry / "upload-queue.txt"}) {
     m_furnace.furnace().setTrace(m_trace.get());
     m_reactions.hooks().pollTicks = [this] {
         return m_furnace.furnace().poll().completedTicks();
@@ -74,6 +91,7 @@ ConsoleComposition::ConsoleComposition(const Clock& clock,
     m_reactions.hooks().saveTelemetry = [this](const RunSnapshot& run) {
         saveTelemetry(run);
     };
+    connectUpload();
     QObject::connect(&m_simulator, &SimulatorProcess::ended, &m_furnace,
                      [this] { m_model.log.add(SimulatorProcess::endedText(m_model.catalogue)); });
 }
@@ -119,6 +137,9 @@ void ConsoleComposition::createWindows() {
                      .shell = m_shell,
                      .autoUpdateOn = m_autoupdate == "1",
                      .updaterPresent = updaterPresent});
+    TForm1& console = m_windows->console();
+    QObject::connect(console.menuItem("mmServer"), &QAction::triggered, &console,
+                     [this, &console] { m_uploadMenu.mmServerClick(&console); });
 }
 
 void ConsoleComposition::startFurnace() {
@@ -128,6 +149,21 @@ void ConsoleComposition::startFurnace() {
     if (m_options.simulate)
         startSimulator();
     m_furnace.startUp(m_model.pairedSerialNumber, m_options.port);
+}
+
+void ConsoleComposition::connectUpload() {
+    QObject::connect(&m_furnace, &FurnaceSession::secondTicked, &m_furnace, [this] {
+        startRequestedUpload();
+        m_upload.onSecondTick();
+    });
+}
+
+// Its forms carry the furnace's model and serial number from the first on.
+void ConsoleComposition::startRequestedUpload() {
+    if (!m_options.telemetryUpload || !m_furnace.furnace().status().identified)
+        return;
+    const UploadChoice choice = *std::exchange(m_options.telemetryUpload, std::nullopt);
+    m_upload.start(choice.periodSeconds, choice.minutes);
 }
 
 void ConsoleComposition::startSimulator() {

@@ -12,14 +12,18 @@
 #include "core/TraceFile.h"
 #include "link/supervision/DeviceWatcher.h"
 #include "platform/FurnaceSession.h"
+#include "platform/QtHttpPoster.h"
 #include "platform/QtShell.h"
 #include "platform/SerialPortLister.h"
 #include "platform/SimulatorProcess.h"
 #include "platform/TemporaryWaveFile.h"
 #include "platform/native/SodiumPasswordHasher.h"
 #include "platform/native/UserFolderRemoval.h"
+#include "run/upload/TelemetryUpload.h"
+#include "run/upload/UploadChoice.h"
 #include "ui/ConsoleWindows.h"
 #include "ui/PortDialogHost.h"
+#include "ui/TFormSetTelemetry.h"
 
 #include <QString>
 #include <QStringList>
@@ -47,6 +51,8 @@ struct ConsoleOptions {
     // The computer is never switched off, the request only logged: always with --simulate, and
     // in tests.
     bool logPowerOff = false;
+    // --telemetry-upload: an upload starts as soon as the furnace has told who it is.
+    std::optional<UploadChoice> telemetryUpload;
 };
 
 // The console, composed once: the model, the furnace with its platform services, the port
@@ -76,6 +82,8 @@ public:
     FurnaceSession& furnace() { return m_furnace; }
     ConsoleWindows& windows() { return *m_windows; }
     SimulatorProcess& simulator() { return m_simulator; }
+    TelemetryUpload& upload() { return m_upload; }
+    TelemetryUploadMenu& uploadMenu() { return m_uploadMenu; }
     // Where the simulator's port is kept under a stable name while it runs.
     const std::filesystem::path& simulatorLink() const { return m_simulatorLink; }
 
@@ -85,6 +93,10 @@ private:
     void addSearchPort(const std::string& port);
     // A run's telemetry file, of the furnace that answers and the user logged in.
     void saveTelemetry(const RunSnapshot& run);
+    // The upload steps after each one-second cycle.
+    void connectUpload();
+    // The upload the command line asked for, once the furnace is identified.
+    void startRequestedUpload();
 
     ConsoleModel m_model;
     OperatorDialogs& m_dialogs;
@@ -112,6 +124,10 @@ private:
     std::unique_ptr<ConsoleWindows> m_windows;
     // The updater's schedule, from the end of start-up on.
     std::unique_ptr<MaintenanceSchedule> m_maintenance;
+    // The telemetry upload; it goes before its client, which then has no answer to tell.
+    QtHttpPoster m_httpPoster;
+    TelemetryUpload m_upload;
+    TelemetryUploadMenu m_uploadMenu{m_model.catalogue, m_upload};
     bool m_shutDown = false;
 };
 

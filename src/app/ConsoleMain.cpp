@@ -18,6 +18,8 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <optional>
@@ -82,11 +84,16 @@ Options parseOptions(const QCoreApplication& app) {
         "(X, Y in per cent).",
         "STEPS");
     screenshotGraph.setFlags(QCommandLineOption::HiddenFromHelp);
+    const QCommandLineOption telemetryUpload(
+        "telemetry-upload",
+        "Upload the furnace's state to the service server every PERIOD seconds (60, 30, 20, 10) "
+        "for MINUTES minutes (60, 40, 30, 20, 10, 5), from the furnace's first answer on.",
+        "PERIOD,MINUTES");
     const QCommandLineOption simulatorArgument(
         "simulator-arg", "One more argument for the simulator (repeatable), e.g. --speed.", "ARG");
     parser.addOptions({dataDir, port, simulate, trace, userStore, screenshot, screenshotWindow,
                        screenshotOpen, screenshotSelect, screenshotRun, screenshotCycles,
-                       screenshotTrainer, screenshotGraph, simulatorArgument});
+                       screenshotTrainer, screenshotGraph, simulatorArgument, telemetryUpload});
     parser.process(app);
     Options options;
     if (parser.isSet(dataDir))
@@ -109,6 +116,15 @@ Options parseOptions(const QCoreApplication& app) {
     options.screenshotTrainer = parser.value(screenshotTrainer);
     options.screenshotGraph = parser.value(screenshotGraph);
     options.console.simulatorArguments = parser.values(simulatorArgument);
+    if (parser.isSet(telemetryUpload)) {
+        options.console.telemetryUpload =
+            krn::parseUploadChoice(parser.value(telemetryUpload).toStdString());
+        if (!options.console.telemetryUpload) {
+            std::fputs("--telemetry-upload: PERIOD,MINUTES of the dialog's choices, e.g. 10,5\n",
+                       stderr);
+            std::exit(2);
+        }
+    }
     return options;
 }
 

@@ -10,6 +10,7 @@
 #include "ui/TAddMass.h"
 #include "ui/TForm1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -135,6 +136,8 @@ void scheduleScreenshot(ConsoleModel& model, ConsoleWindows& windows, const QStr
                 console.furnaceControls().mmPortClick();
             if (windowName == "TFormTuneProg")
                 console.mmProgramClick();
+            if (windowName == "TFormSetTelemetry")
+                console.menuItem("mmServer")->trigger();
         });
     });
 }
