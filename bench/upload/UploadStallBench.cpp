@@ -1,7 +1,7 @@
 // krn_bench_upload_stall [SECONDS]: the upload posts every 10 s to a server on 127.0.0.1 that
 // answers after 5 s, then to one that never answers (the 10 s time-out), for SECONDS each
-// (default 25), while a 1 ms timer measures the longest gap of the event loop. Goal: under
-// 20 ms.
+// (default 25), while a 1 ms timer measures the longest gap of the event loop; a run without an
+// upload first gives the machine's own figure. Goal: under 20 ms.
 #include "core/Clock.h"
 #include "core/MessageLog.h"
 #include "platform/QtHttpPoster.h"
@@ -24,10 +24,11 @@ using namespace std::chrono;
 
 struct Stall {
     milliseconds longest{0};
+    milliseconds at{0}; // when it ended, from the start
     int posts = 0;
 };
 
-Stall measure(int delayMs, int seconds) {
+Stall measure(int delayMs, int seconds, bool uploading) {
     krn::test::TestHttpServer server;
     if (!server.listen())
         return {};
@@ -69,15 +70,21 @@ Stall measure(int delayMs, int seconds) {
         upload.onSecondTick();
     });
     Stall stall;
-    auto last = steady_clock::now();
+    const auto begin = steady_clock::now();
+    auto last = begin;
     QTimer probe;
     probe.setTimerType(Qt::PreciseTimer);
     QObject::connect(&probe, &QTimer::timeout, [&] {
         const auto now = steady_clock::now();
-        stall.longest = std::max(stall.longest, duration_cast<milliseconds>(now - last));
+        const auto gap = duration_cast<milliseconds>(now - last);
+        if (gap > stall.longest) {
+            stall.longest = gap;
+            stall.at = duration_cast<milliseconds>(now - begin);
+        }
         last = now;
     });
-    upload.start(10, 5);
+    if (uploading)
+        upload.start(10, 5);
     second.start(1000);
     probe.start(1);
     last = steady_clock::now();
@@ -92,12 +99,21 @@ Stall measure(int delayMs, int seconds) {
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const int seconds = argc > 1 ? std::max(1, std::stoi(argv[1])) : 25;
-    for (const auto& [name, delay] :
-         {std::pair{"answers after 5 s", 5000}, std::pair{"never answers", -1}}) {
-        const Stall stall = measure(delay, seconds);
-        std::printf("server %-18s: %d posts in %d s, longest event-loop stall %lld ms "
+    struct Scenario {
+        const char* name;
+        int delayMs;
+        bool uploading;
+    };
+    // The first shows what the machine's own load stalls the loop by, without any upload.
+    for (const Scenario& scenario : {Scenario{"no upload (baseline)", 0, false},
+                                     Scenario{"server answers after 5 s", 5000, true},
+                                     Scenario{"server never answers", -1, true}}) {
+        const Stall stall = measure(scenario.delayMs, seconds, scenario.uploading);
+        std::printf("%-26s: %d posts in %d s, longest event-loop stall %lld ms at %.1f s "
                     "(goal: under 20 ms)\n",
-                    name, stall.posts, seconds, static_cast<long long>(stall.longest.count()));
+                    scenario.name, stall.posts, seconds,
+                    static_cast<long long>(stall.longest.count()),
+                    static_cast<double>(stall.at.count()) / 1000.0);
     }
     return 0;
 }

@@ -21,6 +21,7 @@ namespace t = texts::upload;
 
 constexpr std::chrono::milliseconds kBannerInterval{1000};
 constexpr int kTouchHeight = 48; // a finger's target on the panel
+constexpr int kBannerPadding = 8;
 
 void fill(QComboBox* box, const auto& choices) {
     box->setMinimumHeight(kTouchHeight);
@@ -84,10 +85,15 @@ void TFormSetTelemetry::buildControls() {
     m_panel1 = new QLabel(this);
     m_panel1->setObjectName("Panel1");
     m_panel1->setAlignment(Qt::AlignCenter);
-    m_panel1->setFrameShape(QFrame::Panel);
-    m_panel1->setFrameShadow(QFrame::Sunken);
     m_panel1->setMargin(6);
-    m_panel1->setStyleSheet("QLabel#Panel1 { background: #FFF2B3; font-weight: bold; }");
+    m_panel1->setStyleSheet(
+        "QLabel#Panel1 { background: #FFF2B3; border: 1px solid #C9A227; font-weight: bold; }");
+    // Room for both lines from the start: the dialog keeps its size as the banner changes.
+    m_panel1->setMinimumHeight(2 * m_panel1->fontMetrics().lineSpacing() +
+                               2 * (m_panel1->margin() + m_panel1->frameWidth()) + kBannerPadding);
+    QSizePolicy keepRoom = m_panel1->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    m_panel1->setSizePolicy(keepRoom);
     m_panel1->hide();
     layout->addWidget(m_panel1);
     layout->addStretch(1);

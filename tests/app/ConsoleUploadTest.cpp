@@ -31,7 +31,7 @@ TEST(ConsoleUpload, theConsolePostsTheSimulatedFurnacesModelAndSerialNumber) {
     console.setProgram(KRN_CONSOLE);
     console.setArguments({"--simulate", "--data-dir", QString::fromStdString(dataDir.path()),
                           "--simulator-arg", "--model", "--simulator-arg", "22", "--simulator-arg",
-                          "--serial", "--simulator-arg", "1234567", "--telemetry-upload", "10,5"});
+                          "--serial", "--simulator-arg", "654321", "--telemetry-upload", "10,5"});
     console.start();
     ASSERT_TRUE(console.waitForStarted());
 
@@ -41,7 +41,7 @@ TEST(ConsoleUpload, theConsolePostsTheSimulatedFurnacesModelAndSerialNumber) {
     ASSERT_TRUE(posted);
     for (const test::TestHttpServer::Request& request : server.requests) {
         EXPECT_EQ(request.method, "POST");
-        EXPECT_TRUE(request.body.startsWith("req=synhTM&devType=1&devId=22&serNum=1234567&"))
+        EXPECT_TRUE(request.body.startsWith("req=synhTM&devType=1&devId=22&serNum=654321&"))
             << request.body.toStdString();
     }
 }
