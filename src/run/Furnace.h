@@ -133,6 +133,8 @@ public:
     void sbRstClick() override { m_manual.sbRstClick(); }
     void sbStartPrgClick() override { m_starter.sbStartPrgClick(); }
     void sbStopPrgClick() override { m_starter.sbStopPrgClick(); }
+    void pauseProgram() override { raise(Request::Pause); }
+    void standByAfterEnd() override { raise(Request::StandBy); }
     void setCyclicTicked(bool ticked) override { m_run.cyclicTicked = ticked; }
     void operatorActive() override { m_idleClose.activity(); }
     void btnSendClick() override { m_programming.btnSendClick(); }
@@ -155,6 +157,8 @@ public:
     FurnacePanel panel() const override { return m_link.panel(); }
     bool programRuns() const override { return krn::programRuns(m_run); }
     bool linkOpen() const override { return m_link.isOpen(); }
+    bool furnaceAnswers() const override { return m_link.phase() == LinkPhase::Polling; }
+    bool heaterArgument() const override { return m_link.state().heaterArgument; }
     std::string packetErrorText() const override { return m_poll.packetErrorText(); }
     bool portListShown() const override { return m_session.portListShown; }
     const std::vector<std::string>& portList() const override { return m_session.portList; }

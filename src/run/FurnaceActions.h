@@ -24,6 +24,10 @@ public:
     // Start sends the selected layer and starts it; Stop asks before it aborts a run.
     virtual void sbStartPrgClick() = 0;
     virtual void sbStopPrgClick() = 0;
+    // The furnace's own pause key: pauses a running program, or resumes a paused one.
+    virtual void pauseProgram() = 0;
+    // The furnace goes to stand-by when the running program ends.
+    virtual void standByAfterEnd() = 0;
     // The cyclic box (`cbCycleProg`) of either console.
     virtual void setCyclicTicked(bool ticked) = 0;
     // The mouse or a key over either console: the chamber is not left alone.

@@ -22,6 +22,10 @@ public:
     virtual const RunState& run() const = 0;
     // A link to the furnace is open.
     virtual bool linkOpen() const = 0;
+    // The link is open and the furnace answers its polls.
+    virtual bool furnaceAnswers() const = 0;
+    // The heater bit the next heater command sends inverted: false until the first one.
+    virtual bool heaterArgument() const = 0;
     // A firing or pressing program runs: the consoles refuse to close and lock the library.
     virtual bool programRuns() const = 0;
     // The furnace's stand-by is shown: the consoles paint themselves grey.

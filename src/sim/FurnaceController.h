@@ -69,6 +69,8 @@ public:
     std::uint16_t zoneTime() const;
     std::uint16_t zoneSetpoint() const;
     bool standbyLamp() const { return m_standbyArmed || m_mode == ControllerMode::Standby; }
+    // A `StandBy` during a program: the furnace goes to stand-by when the program ends.
+    bool standbyArmed() const { return m_standbyArmed; }
     std::uint16_t supportTemperature() const { return m_supportTemperature; }
     std::uint16_t remainingMinutes() const { return m_runner.remainingMinutes(m_hardware); }
     std::array<std::uint16_t, 9> adcReadings() const;

@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::string_view kHelpText =
     "commands: status | error N | clear | drop SHARE | corrupt SHARE | delay MS | "
-    "silent on|off | unplug [SECONDS] | replug | panel-start [NUMBER] | pause | "
+    "silent on|off | unplug [SECONDS] | replug | panel-start [NUMBER] | panel-pause | "
     "vacuum-fault on|off | low-vacuum on|off | leak PERCENT | library | "
     "no-reply N once|always | refuse-record K | repeat-chunk K | bad-checksum | error-at S E | "
     "disarm KIND|all | params | param NAME VALUE | break heater|pump|drive | "
@@ -84,7 +84,7 @@ std::string SimControl::execute(std::string_view line) {
     }
     if (word == "panel-start")
         return panelStart(rest);
-    if (word == "pause")
+    if (word == "panel-pause")
         return panelPause(rest);
     if (auto answer = executeVacuumFault(m_sim.controller().hardware(), word, rest))
         return *std::move(answer);
@@ -141,7 +141,7 @@ std::string SimControl::panelStart(std::string_view text) {
 
 std::string SimControl::panelPause(std::string_view text) {
     if (!text.empty())
-        return "pause takes no value";
+        return "panel-pause takes no value";
     if (!m_sim.pauseFromPanel())
         return "no program running to pause";
     return m_sim.snapshot().paused ? "program paused" : "program resumed";
@@ -165,6 +165,8 @@ std::string SimControl::status() const {
     if (const std::string broken = describeBrokenUnits(m_sim.controller().hardware());
         !broken.empty())
         answer += "\nunits: " + broken;
+    if (m_sim.controller().standbyArmed())
+        answer += "\nstandby armed";
     if (const std::string armed = describeNamedFaults(m_sim.namedFaults()); !armed.empty())
         answer += "\narmed: " + armed;
     return answer;

@@ -306,7 +306,8 @@ is plugged in again. Log lines go to standard error.
     out += R"(
 Trainer commands on standard input (one a line): help, status, error N, clear,
 drop SHARE, corrupt SHARE, delay MS, silent on|off, unplug [S], replug,
-panel-start [NUMBER], pause (the panel's key: pauses or resumes the running program),
+panel-start [NUMBER], panel-pause (the panel's key: pauses or resumes the running
+program), status also says "standby armed" after a StandBy during a program,
 library, quit.
 The vacuum system (status lists what is in force):
   vacuum-fault on|off     report a vacuum system fault (state bit 0x10)

@@ -1,7 +1,7 @@
 #include "console/ConsoleScreens.h"
 
-#include "support/fakes/FakeClock.h"
 #include "support/TempFolder.h"
+#include "support/fakes/FakeClock.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -172,12 +172,12 @@ TEST_F(RunScenarioTest, aPauseFreezesTheZoneClockAndTheCurve) {
     const std::uint16_t before = run.zoneSeconds;
     const std::size_t samplesBefore = run.samples.values().size();
 
-    trainer("pause");
+    trainer("panel-pause");
     rig.runFor(seconds(60));
     ASSERT_NE(rig.furnace.status().paused, 0);
     EXPECT_LE(run.zoneSeconds, before + 2);
     EXPECT_LE(run.samples.values().size(), samplesBefore + 2);
-    trainer("pause");
+    trainer("panel-pause");
 
     ASSERT_LT(secondsUntilTheRunEnds(3600), 3600);
     EXPECT_EQ(static_cast<int>(run.samples.values().size()), recordedSeconds);

@@ -69,23 +69,33 @@ TEST_F(Trainer, startsFromThePanelAndShowsTheState) {
 }
 
 TEST_F(Trainer, pausesAndResumesTheRunningProgramAsThePanelKeyDoes) {
-    EXPECT_EQ(control.execute("pause"), "no program running to pause");
+    EXPECT_EQ(control.execute("panel-pause"), "no program running to pause");
     const Bytes longHold = stepProgram(0, 0, 0, 0, {{0x5000, 600}, {0x8000, 0}});
     ASSERT_EQ(harness.ask(command::kSendFiringProgramAndStart, longHold), Bytes{1});
-    EXPECT_EQ(control.execute("pause now"), "pause takes no value");
+    EXPECT_EQ(control.execute("panel-pause now"), "panel-pause takes no value");
     EXPECT_EQ(harness.ask(command::kReadMode), (Bytes{32, 0, 0}));
 
-    EXPECT_EQ(control.execute("pause"), "program paused");
+    EXPECT_EQ(control.execute("panel-pause"), "program paused");
     EXPECT_EQ(harness.ask(command::kReadMode), (Bytes{32, 0, 1}));
     const std::uint16_t frozen = u16At(harness.ask(command::kReadZoneTime), 0);
     harness.sim.advance(30s);
     EXPECT_EQ(u16At(harness.ask(command::kReadZoneTime), 0), frozen);
     EXPECT_NE(control.execute("status").find("error 0 paused"), std::string::npos);
 
-    EXPECT_EQ(control.execute("pause"), "program resumed");
+    EXPECT_EQ(control.execute("panel-pause"), "program resumed");
     EXPECT_EQ(harness.ask(command::kReadMode), (Bytes{32, 0, 0}));
     harness.sim.advance(10s);
     EXPECT_NEAR(u16At(harness.ask(command::kReadZoneTime), 0), frozen + 10, 1);
+}
+
+TEST_F(Trainer, statusSaysStandbyArmedAfterAStandByDuringAProgram) {
+    EXPECT_EQ(control.execute("status").find("standby armed"), std::string::npos);
+    const Bytes longHold = stepProgram(0, 0, 0, 0, {{0x5000, 600}, {0x8000, 0}});
+    ASSERT_EQ(harness.ask(command::kSendFiringProgramAndStart, longHold), Bytes{1});
+    harness.ask(command::kStandBy);
+    EXPECT_NE(control.execute("status").find("\nstandby armed"), std::string::npos);
+    harness.ask(command::kStandBy); // a second StandBy disarms it
+    EXPECT_EQ(control.execute("status").find("standby armed"), std::string::npos);
 }
 
 TEST_F(Trainer, vacuumAlarmsSetAndClearTheirStateBits) {

@@ -20,6 +20,8 @@ public:
     void sbRstClick() override {}
     void sbStartPrgClick() override {}
     void sbStopPrgClick() override {}
+    void pauseProgram() override {}
+    void standByAfterEnd() override {}
     void setCyclicTicked(bool) override {}
     void operatorActive() override {}
     void btnSendClick() override {}
@@ -45,6 +47,8 @@ public:
     const RunState& run() const override { return m_run; }
     bool programRuns() const override { return false; }
     bool linkOpen() const override { return false; }
+    bool furnaceAnswers() const override { return false; }
+    bool heaterArgument() const override { return false; }
     bool standbyShown() const override { return false; }
     bool nightModeUnsent() const override { return false; }
     std::string packetErrorText() const override { return "PacketERR=0"; }

@@ -142,6 +142,10 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         const auto content = load(c->file, err);
         return content ? showProgram(*c, *content, out, err) : kExitFile;
     }
+    if (const auto* c = std::get_if<StepsShow>(&command)) {
+        const auto content = load(c->file, err);
+        return content ? showSteps(*c, *content, out, err) : kExitFile;
+    }
     if (const auto* c = std::get_if<ProfileShow>(&command)) {
         const auto content = load(c->file, err);
         return content ? showProfile(*c, *content, out, err) : kExitFile;

@@ -123,6 +123,13 @@ ToolCommand parseRun(Args args) {
     return std::move(*parsed.command);
 }
 
+ToolCommand parseSteps(Args args) {
+    StepsParse parsed = parseStepsCommand(args);
+    if (!parsed.command)
+        return UsageError{parsed.error};
+    return std::move(*parsed.command);
+}
+
 ToolCommand parseTelemetry(Args args) {
     TelemetryParse parsed = parseTelemetryCommand(args);
     if (!parsed.command)
@@ -168,7 +175,7 @@ ToolCommand parseService(Args args) {
 } // namespace
 
 ToolCommand parseToolCommand(const std::vector<std::string>& args) {
-    static constexpr std::array<Subcommand, 11> kGroups{{
+    static constexpr std::array<Subcommand, 12> kGroups{{
         {"library", parseLibrary},
         {"logbook", parseLogbook},
         {"program", parseProgram},
@@ -177,6 +184,7 @@ ToolCommand parseToolCommand(const std::vector<std::string>& args) {
         {"run", parseRun},
         {"service", parseService},
         {"service-password", parseServicePassword},
+        {"steps", parseSteps},
         {"telemetry", parseTelemetry},
         {"user-settings", parseUserSettings},
         {"users", parseUsers},
@@ -219,6 +227,10 @@ const char* usageText() {
            "  krn-tool program FILE --row N --model CODE [--json]\n"
            "                                       the step program the console sends for\n"
            "                                       layer row N to a furnace of model CODE\n"
+           "  krn-tool steps FILE --row N [--language ru|en] [--zone Z] [--json]\n"
+           "                                       the quick console's table of steps of\n"
+           "                                       layer row N, with the rows a run leaves\n"
+           "                                       ticked after zones 0 to Z (0-31)\n"
            "  krn-tool profile FILE --row N [--json] [--size WxH] [--console standard|quick]\n"
            "                   [--telemetry] [--run ZONE,ZONETIME,TEMPERATURE]\n"
            "                   [--zoom in:X,Y|out:X,Y]... [--pointer X,Y]\n"

@@ -8,6 +8,7 @@
 #include "app/tool/RunCommand.h"
 #include "app/tool/ServiceCommand.h"
 #include "app/tool/ServicePasswordCommand.h"
+#include "app/tool/StepsCommand.h"
 #include "app/tool/TelemetryCommand.h"
 #include "app/tool/UserSettingsCommand.h"
 #include "app/tool/UsersCommand.h"
@@ -40,9 +41,9 @@ struct LibraryConvert {
 
 using ToolCommand =
     std::variant<ShowHelp, ShowVersion, UsageError, LibraryShow, LibraryCheck, LibraryConvert,
-                 LibraryEdit, ProgramShow, ProfileShow, ReportCommand, RunCommand, TelemetryCommand,
-                 UserSettingsCommand, UsersCommand, LogbookCommand, ServicePasswordCommand,
-                 ServiceCommand>;
+                 LibraryEdit, ProgramShow, ProfileShow, ReportCommand, RunCommand, StepsShow,
+                 TelemetryCommand, UserSettingsCommand, UsersCommand, LogbookCommand,
+                 ServicePasswordCommand, ServiceCommand>;
 
 // The arguments after the program name.
 ToolCommand parseToolCommand(const std::vector<std::string>& args);

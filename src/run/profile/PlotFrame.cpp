@@ -10,10 +10,6 @@ namespace {
 // Beyond any window a zoom or read-out can take, and well inside 64 bits.
 constexpr double kFarOff = 1e15;
 
-std::int64_t truncated(double value) {
-    return static_cast<std::int64_t>(std::clamp(std::trunc(value), -kFarOff, kFarOff));
-}
-
 double scale(std::int64_t pixels, std::int64_t span) {
     return pixels > 0
                ? static_cast<double>(pixels) / static_cast<double>(std::max<std::int64_t>(1, span))
@@ -27,12 +23,21 @@ int leftMargin(MarginRule rule, const TextMetrics& metrics) {
                                      : metrics.measure("000000").width;
 }
 
-std::int64_t PlotFrame::timeAt(int pixelX) const {
-    return truncated(timeFrom + (static_cast<double>(pixelX) - leftMargin) / xScale);
+ReadoutRounding readoutRounding(MarginRule rule) {
+    return rule == MarginRule::Quick ? ReadoutRounding::Round : ReadoutRounding::Truncate;
 }
 
-std::int64_t PlotFrame::temperatureAt(int pixelY) const {
-    return truncated(tMin + (plotHeight - static_cast<double>(pixelY)) / yScale);
+std::int64_t wholeReadout(double value, ReadoutRounding rounding) {
+    const double whole = rounding == ReadoutRounding::Round ? std::round(value) : std::trunc(value);
+    return static_cast<std::int64_t>(std::clamp(whole, -kFarOff, kFarOff));
+}
+
+std::int64_t PlotFrame::timeAt(int pixelX, ReadoutRounding rounding) const {
+    return wholeReadout(timeFrom + (static_cast<double>(pixelX) - leftMargin) / xScale, rounding);
+}
+
+std::int64_t PlotFrame::temperatureAt(int pixelY, ReadoutRounding rounding) const {
+    return wholeReadout(tMin + (plotHeight - static_cast<double>(pixelY)) / yScale, rounding);
 }
 
 PlotFrame plotFrame(CanvasSize canvas, int leftMargin, const GraphView& view) {

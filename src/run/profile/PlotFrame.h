@@ -16,6 +16,13 @@ struct CanvasSize {
 // Where the temperature labels end: the standard console keeps the width of "000000" for them,
 // the quick console that of "00000" and 2 pixels more.
 enum class MarginRule : std::uint8_t { Standard, Quick };
+
+// How a value between whole degrees or seconds is read: the standard console truncates toward
+// zero, the quick console rounds to the nearest.
+enum class ReadoutRounding : std::uint8_t { Truncate, Round };
+ReadoutRounding readoutRounding(MarginRule rule);
+// `value` as a whole number by `rounding`, held far inside 64 bits.
+std::int64_t wholeReadout(double value, ReadoutRounding rounding);
 int leftMargin(MarginRule rule, const TextMetrics& metrics);
 
 // The plot on a canvas of a given size for a window: its edges and its scales. Time t lies at
@@ -42,9 +49,10 @@ struct PlotFrame {
     PointF at(double time, double temperature) const { return {x(time), y(temperature)}; }
     // The canvas and `room` pixels around it, where lines are cut so that no pen's edge shows.
     RectF clip(double room) const { return {-room, -room, width + room, height + room}; }
-    // The time and temperature at a pixel, truncated toward zero (not for an empty frame).
-    std::int64_t timeAt(int pixelX) const;
-    std::int64_t temperatureAt(int pixelY) const;
+    // The time and temperature at a pixel as whole numbers (not for an empty frame).
+    std::int64_t timeAt(int pixelX, ReadoutRounding rounding = ReadoutRounding::Truncate) const;
+    std::int64_t temperatureAt(int pixelY,
+                               ReadoutRounding rounding = ReadoutRounding::Truncate) const;
 };
 
 // A span below 1 counts as 1, so that a window the check would refuse never mirrors the plot.

@@ -191,13 +191,14 @@ RecordedRange range(std::span<const std::uint16_t> samples) {
     return range;
 }
 
-std::optional<Readout> readoutAt(const PlotFrame& frame, std::optional<Point> pointer) {
+std::optional<Readout> readoutAt(const PlotFrame& frame, std::optional<Point> pointer,
+                                 ReadoutRounding rounding) {
     if (!pointer || frame.empty() || pointer->x <= frame.leftMargin ||
         pointer->y >= frame.plotHeight)
         return std::nullopt;
     Readout readout;
-    readout.temperature = frame.temperatureAt(pointer->y);
-    readout.time = frame.timeAt(pointer->x);
+    readout.temperature = frame.temperatureAt(pointer->y, rounding);
+    readout.time = frame.timeAt(pointer->x, rounding);
     readout.temperatureText = temperatureText(readout.temperature);
     readout.timeText = timeText(readout.time);
     return readout;
@@ -226,7 +227,7 @@ ProfilePicture drawProfile(const ProgParam& layer, const GraphView& view, const 
         run.vacuum.first(std::min(run.vacuum.size(), run.samples.size()));
     if (view.telemetryView)
         picture.recorded = range(run.samples);
-    picture.readout = readoutAt(frame, pointer);
+    picture.readout = readoutAt(frame, pointer, readoutRounding(canvas.margin));
     if (frame.empty())
         return picture;
 

@@ -4,6 +4,7 @@
 #include "run/profile/ProfileKind.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 namespace krn {
@@ -12,6 +13,8 @@ namespace krn {
 // share. Entry 0, and any entry beyond the kind's table, is the system's button face: nothing
 // here, the window paints its own.
 std::optional<Colour> stageColour(ProfileKind kind, std::size_t entry);
+// The same entry as a platform colour value (0x00BBGGRR), the form the table is written in.
+std::optional<std::uint32_t> stageColourValue(ProfileKind kind, std::size_t entry);
 
 // The graph's fixed colours.
 inline constexpr Colour kProgressFill = colourFromBgr(0xA4A4A4);

@@ -104,6 +104,35 @@ TEST(ProfilePictureTest, aNodesTimeLabelShowsItsOwnTimeNotOneBackFromItsPixel) {
     EXPECT_EQ(labelTexts(picture, LabelAxis::Time).at(1), "4:10");
 }
 
+TEST(ProfilePictureTest, readOutValuesAreTruncatedOrRoundedByTheConsole) {
+    struct Case {
+        double value;
+        std::int64_t truncated, rounded;
+    };
+    const Case cases[] = {{2.4, 2, 2},
+                          {2.5, 2, 3},
+                          {-9.7, -9, -10},
+                          {-0.4, 0, 0},
+                          {1e18, 1000000000000000, 1000000000000000}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(wholeReadout(c.value, ReadoutRounding::Truncate), c.truncated) << c.value;
+        EXPECT_EQ(wholeReadout(c.value, ReadoutRounding::Round), c.rounded) << c.value;
+    }
+    EXPECT_EQ(readoutRounding(MarginRule::Standard), ReadoutRounding::Truncate);
+    EXPECT_EQ(readoutRounding(MarginRule::Quick), ReadoutRounding::Round);
+}
+
+// The same point read on the quick console's canvas rounds: -9.71 °C reads -10 there.
+TEST(ProfilePictureTest, theQuickConsolesReadOutRounds) {
+    const ProfileCanvas quick{{1000, 400}, MarginRule::Quick};
+    const ProfilePicture picture = draw(ProgParam{}, {}, Point{500, 398}, false, quick);
+    ASSERT_TRUE(picture.readout);
+    EXPECT_EQ(picture.readout->temperature,
+              picture.frame.temperatureAt(398, ReadoutRounding::Round));
+    EXPECT_EQ(picture.readout->temperatureText, "-10");
+    EXPECT_EQ(picture.readout->time, picture.frame.timeAt(500, ReadoutRounding::Round));
+}
+
 TEST(ProfilePictureTest, theReadOutFollowsThePointerRightOfTheAxisAndAboveTheBottom) {
     struct Case {
         Point pointer;

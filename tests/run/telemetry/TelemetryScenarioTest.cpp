@@ -114,10 +114,10 @@ TEST_F(TelemetryScenarioTest, aFiringLeavesOneFileThatReadsBackAsTheRun) {
 TEST_F(TelemetryScenarioTest, aPausedFurnaceAddsNoSampleToTheFile) {
     start(test::shortFiring());
     runUntilZone(6);
-    sim::SimControl(rig.simulator).execute("pause");
+    sim::SimControl(rig.simulator).execute("panel-pause");
     rig.runFor(seconds(60));
     ASSERT_NE(rig.furnace.status().paused, 0);
-    sim::SimControl(rig.simulator).execute("pause");
+    sim::SimControl(rig.simulator).execute("panel-pause");
     runToTheEnd();
 
     const ProgramFileContent file = theFile();
