@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Pictures of a console window at the screen sizes furnace PCs have, in both languages, on the
 # simulated furnace: scripts/take-screenshots.sh OUT-DIR WINDOW [console options...]
-# WINDOW is TFormWelcome, TForm1, TAddMass, TfSelPort, TFormTuneProg or TFormSetTelemetry; the
+# WINDOW is TFormWelcome, TForm1, TQForm, TAddMass, TfSelPort, TFormTuneProg or TFormSetTelemetry; the
 # options are passed on (e.g. --screenshot-open FILE --screenshot-select 0,0,Edit5).
 # KRN_CONSOLE (default build/ci/src/app/krn-console) chooses the executable, KRN_SIZES the sizes,
 # KRN_SCALE a desktop scale factor such as 1.5, KRN_SEED a folder whose files each data folder

@@ -37,6 +37,7 @@ struct Options {
     std::optional<QString> screenshotCycles;
     QString screenshotTrainer;
     QString screenshotGraph;
+    QString screenshotKeys;
 };
 
 Options parseOptions(const QCoreApplication& app) {
@@ -57,8 +58,9 @@ Options parseOptions(const QCoreApplication& app) {
     QCommandLineOption screenshot("screenshot", "Save a picture of the screen and quit.", "FILE");
     screenshot.setFlags(QCommandLineOption::HiddenFromHelp);
     QCommandLineOption screenshotWindow(
-        "screenshot-window", "Window to open first: TFormWelcome, TForm1, TAddMass or TfSelPort.",
-        "NAME", "TFormWelcome");
+        "screenshot-window",
+        "Window to open first: TFormWelcome, TForm1, TQForm, TAddMass or TfSelPort.", "NAME",
+        "TFormWelcome");
     screenshotWindow.setFlags(QCommandLineOption::HiddenFromHelp);
     QCommandLineOption screenshotOpen("screenshot-open", "Program file to open first.", "FILE");
     screenshotOpen.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -84,6 +86,12 @@ Options parseOptions(const QCoreApplication& app) {
         "(X, Y in per cent).",
         "STEPS");
     screenshotGraph.setFlags(QCommandLineOption::HiddenFromHelp);
+    QCommandLineOption screenshotKeys(
+        "screenshot-keys",
+        "Keys for the quick console, half a second apart: K[,K...], where K is "
+        "a letter, F7, Esc or wait:N (N ms).",
+        "KEYS");
+    screenshotKeys.setFlags(QCommandLineOption::HiddenFromHelp);
     const QCommandLineOption telemetryUpload(
         "telemetry-upload",
         "Upload the furnace's state to the service server every PERIOD seconds (60, 30, 20, 10) "
@@ -93,7 +101,8 @@ Options parseOptions(const QCoreApplication& app) {
         "simulator-arg", "One more argument for the simulator (repeatable), e.g. --speed.", "ARG");
     parser.addOptions({dataDir, port, simulate, trace, userStore, screenshot, screenshotWindow,
                        screenshotOpen, screenshotSelect, screenshotRun, screenshotCycles,
-                       screenshotTrainer, screenshotGraph, simulatorArgument, telemetryUpload});
+                       screenshotTrainer, screenshotGraph, screenshotKeys, simulatorArgument,
+                       telemetryUpload});
     parser.process(app);
     Options options;
     if (parser.isSet(dataDir))
@@ -115,6 +124,7 @@ Options parseOptions(const QCoreApplication& app) {
         options.screenshotCycles = parser.value(screenshotCycles);
     options.screenshotTrainer = parser.value(screenshotTrainer);
     options.screenshotGraph = parser.value(screenshotGraph);
+    options.screenshotKeys = parser.value(screenshotKeys);
     options.console.simulatorArguments = parser.values(simulatorArgument);
     if (parser.isSet(telemetryUpload)) {
         options.console.telemetryUpload =
@@ -207,7 +217,8 @@ int main(int argc, char* argv[]) {
                 options.screenshotFile, furnaceShown(console), screenshotRun(console, options),
                 [&console, steps = options.screenshotGraph] {
                     krn::applyScreenshotGraph(console.windows().console(), steps);
-                });
+                },
+                options.screenshotKeys);
         }
         const int result = QApplication::exec();
         console.shutdown();

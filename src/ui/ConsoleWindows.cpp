@@ -42,10 +42,16 @@ ConsoleWindows::ConsoleWindows(ConsoleModel& model, FurnaceSession& furnace,
                       if (QAction* action = m_console->menuItem(item))
                           action->trigger();
                   }}))
-    , m_quick(std::make_unique<TQForm>(model, m_screens, furnace.view(), dialogs))
+    , m_quick(std::make_unique<TQForm>(
+          model, m_screens, furnace.actions(), furnace.view(), m_graph, dialogs, sound,
+          [this] { return m_furnace.furnace().poll().completedTicks(); }))
     , m_console(std::make_unique<TForm1>(model, m_screens, furnace.actions(), furnace.view(),
                                          m_graph, dialogs, sound)) {
     m_screens.setShell(this);
+    m_quick->attachStandard(*m_console);
+    // The quick console's graph follows the run once a second, never per reply.
+    QObject::connect(&m_furnace, &FurnaceSession::secondTicked, m_quick.get(),
+                     [this] { m_quick->repaintGraph(); });
     m_hints = std::make_unique<HintStyle>([this] { return m_welcome->width() / 4; }, nullptr);
     QApplication::instance()->installEventFilter(m_hints.get());
     QObject::connect(&m_furnace, &FurnaceSession::secondTicked, m_console.get(),
@@ -76,13 +82,17 @@ void ConsoleWindows::connectRunHooks() {
         return m_console->askCycleCount();
     };
     hooks.focusParameter = [this](std::uint8_t index) {
-        m_console->focusParameter(index);
+        if (m_model.activeScreen == ActiveScreen::Quick)
+            m_quick->focusParameter(index);
+        else
+            m_console->focusParameter(index);
     };
     hooks.totalScale = [this] {
         m_graph.showFullView();
     };
     hooks.repaintGraphs = [this] {
         m_console->repaintGraph();
+        m_quick->repaintGraph();
     };
     hooks.printReport = [this] {
         m_console->mmPrintClick();
@@ -129,6 +139,8 @@ void ConsoleWindows::shutdown() {
 
 void ConsoleWindows::refresh() {
     m_console->refreshFurnaceViews();
+    if (m_quick->isVisible())
+        m_quick->refresh();
     paintStandbyBackgrounds();
 }
 

@@ -6,12 +6,12 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 
 namespace krn {
 
 namespace {
 
-constexpr int kRowHeight = 40; // a touch target
 constexpr int kTextIndent = 10;
 constexpr std::uint32_t kUnfocusedBgr = 0xFFF7EA;
 const QColor selectionFill(0xd3, 0xe7, 0xf7);
@@ -37,7 +37,8 @@ int drawMarker(QPainter& painter, int x, const QRect& row, const QString& letter
 
 LibraryList::LibraryList(QWidget* parent)
     : QListWidget(parent) {
-    setItemDelegate(new LibraryItemDelegate(this));
+    m_delegate = new LibraryItemDelegate(this);
+    setItemDelegate(m_delegate);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem); // no half rows at the top
@@ -48,6 +49,43 @@ LibraryList::LibraryList(QWidget* parent)
 void LibraryList::setEditorFocus(bool focused) {
     const QColor background = focused ? QColor(Qt::white) : colorFromBgr(kUnfocusedBgr);
     setStyleSheet(QStringLiteral("QListWidget { background: %1; }").arg(background.name()));
+}
+
+bool LibraryList::sameEntries(const std::vector<QString>& names,
+                              const std::vector<std::uint32_t>& data) const {
+    if (count() != static_cast<int>(names.size()))
+        return false;
+    for (int row = 0; row < count(); ++row) {
+        const QListWidgetItem* entry = item(row);
+        const auto index = static_cast<std::size_t>(row);
+        if (entry->text() != names[index] || entry->data(kItemDataRole).toUInt() != data[index])
+            return false;
+    }
+    return true;
+}
+
+void LibraryList::setRowHeight(int height) {
+    m_delegate->setRowHeight(height);
+    doItemsLayout();
+}
+
+void LibraryList::showEntries(const std::vector<QString>& names,
+                              const std::vector<std::uint32_t>& data, int selected) {
+    const QSignalBlocker blocker(this);
+    if (!sameEntries(names, data)) {
+        clear();
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            auto* entry = new QListWidgetItem(names[i], this);
+            entry->setData(kItemDataRole, data[i]);
+        }
+    }
+    if (selected >= 0 && selected < count()) {
+        setCurrentRow(selected);
+        scrollToItem(item(selected));
+    } else {
+        setCurrentRow(-1);
+        clearSelection();
+    }
 }
 
 void LibraryList::mousePressEvent(QMouseEvent* event) {
@@ -106,7 +144,7 @@ void LibraryItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
 QSize LibraryItemDelegate::sizeHint(const QStyleOptionViewItem& option,
                                     const QModelIndex& index) const {
     const QString name = index.data(Qt::DisplayRole).toString();
-    return {option.fontMetrics.horizontalAdvance(name) + 2 * kTextIndent + 24, kRowHeight};
+    return {option.fontMetrics.horizontalAdvance(name) + 2 * kTextIndent + 24, m_rowHeight};
 }
 
 } // namespace krn

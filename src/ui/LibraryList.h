@@ -2,8 +2,12 @@
 
 #include <QListWidget>
 #include <QStyledItemDelegate>
+#include <cstdint>
+#include <vector>
 
 namespace krn {
+
+class LibraryItemDelegate;
 
 // A list of the program library (masses or layers) as the console shows it: touch-sized rows,
 // a "click" that is a tap on an item or a move of the selection with the keys, and the
@@ -20,6 +24,12 @@ public:
 
     // The list the editor works on is white, the other one light blue.
     void setEditorFocus(bool focused);
+    // Shows the entries with their item data and the selection (-1: none), refilling the list
+    // only when its entries changed, so that a new selection does not scroll it.
+    void showEntries(const std::vector<QString>& names, const std::vector<std::uint32_t>& data,
+                     int selected);
+    // Every row at least this high.
+    void setRowHeight(int height);
 
 signals:
     // The operator chose the item in this row (the list's Click).
@@ -33,6 +43,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    bool sameEntries(const std::vector<QString>& names,
+                     const std::vector<std::uint32_t>& data) const;
+
+    LibraryItemDelegate* m_delegate = nullptr;
     int m_pressedRow = -1;
 };
 
@@ -43,10 +57,16 @@ class LibraryItemDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+    static constexpr int kRowHeight = 40; // a touch target
+
+    void setRowHeight(int height) { m_rowHeight = height; }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    int m_rowHeight = kRowHeight;
 };
 
 } // namespace krn

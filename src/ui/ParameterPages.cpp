@@ -4,6 +4,7 @@
 #include "core/texts/ProgramTexts.h"
 #include "programs/FieldParsing.h"
 #include "programs/ParamMessages.h"
+#include "run/profile/StageColours.h"
 #include "ui/ConsoleStyle.h"
 #include "ui/NumericKeypad.h"
 #include "ui/ParameterField.h"
@@ -39,7 +40,9 @@ struct ParameterRow {
 
 struct ParameterStage {
     const char* box;
-    std::uint32_t bgr; // 0x00BBGGRR; 0 keeps the page colour
+    // The entry of the stage colour table the box is painted with; 0: its design colour.
+    std::size_t colourEntry;
+    std::uint32_t designBgr; // 0x00BBGGRR; 0 keeps the page colour
     std::vector<ParameterRow> rows;
     const char* note;
 };
@@ -123,58 +126,68 @@ const Caption stageCaptions[] = {
 // The stages of the two pages, each row a label with its field (or two) and unit.
 const ParameterStage firingStages[] = {
     {"gbPreDry",
-     0xFFBBF6,
+     1,
+     0,
      {{"Label1", {0, nullptr, celsius}, {}}, {"Label3", {1, "Label4", nullptr}, {}}},
      nullptr},
     {"gbDry",
-     0xFDFEBA,
+     2,
+     0,
      {{"Label9", {2, nullptr, percent}, {}},
       {"Label11", {3, "Label12", nullptr}, {}},
       {"Label5", {4, nullptr, celsius}, {}},
       {"Label7", {5, "Label8", nullptr}, {}}},
      nullptr},
     {"gbPreHeat",
-     0xB9EBFF,
+     5,
+     0,
      {{"Label13", {6, nullptr, percent}, {}},
       {"Label15", {7, "Label16", nullptr}, {}},
       {"Label17", {8, nullptr, celsius}, {}},
       {"Label19", {9, "Label20", nullptr}, {}}},
      nullptr},
     {"gbHeat",
-     0xC1FEBA,
+     8,
+     0,
      {{"Label21", {10, nullptr, celsius}, {}},
       {"Label23", {11, "Label24", nullptr}, {}},
       {"Label27", {12, "lblFiringDimension", nullptr}, {}}},
      "Label26"},
     {"gbCool",
-     0xBAFFFF,
+     11,
+     0,
      {{"Label29", {13, nullptr, celsius}, {}}, {"Label31", {14, "Label32", nullptr}, {}}},
      nullptr},
-    {"gbTempering", 0xFECABA, {{"Label33", {15, "Label34", nullptr}, {}}}, nullptr},
+    {"gbTempering", 12, 0, {{"Label33", {15, "Label34", nullptr}, {}}}, nullptr},
     {"gbOpen",
-     0xCCBAFF,
+     13,
+     0,
      {{"Label35", {16, nullptr, celsius}, {}}, {"Label37", {17, "Label38", nullptr}, {}}},
      nullptr},
     {"gbVacuum",
+     0,
      0,
      {{"Label39", {18, nullptr, celsius}, {}}, {"Label41", {19, "lblVacDimension", nullptr}, {}}},
      "Label25"},
 };
 const ParameterStage pressingStages[] = {
-    {"gbReadyPress", kButtonFace, {{"Label28", {0, nullptr, celsius}, {}}}, nullptr},
+    {"gbReadyPress", 0, kButtonFace, {{"Label28", {0, nullptr, celsius}, {}}}, nullptr},
     {"gbHeatPress",
-     0xFFBBF6,
+     1,
+     0,
      {{"Label43", {1, nullptr, celsius}, {}}, {"Label45", {2, "Label46", nullptr}, {}}},
      nullptr},
     {"gbFiringPress",
-     0xFDFEBA,
+     2,
+     0,
      {{"Label47", {3, "Label50", nullptr}, {4, "Label48", nullptr}}},
      nullptr},
     {"gbPressPress",
-     0xB9EBFF,
+     3,
+     0,
      {{"Label49", {5, "Label51", nullptr}, {6, "Label52", nullptr}}},
      nullptr},
-    {"gbOpenPress", 0xC1FEBA, {{"Label53", {7, "Label54", nullptr}, {}}}, nullptr},
+    {"gbOpenPress", 4, 0, {{"Label53", {7, "Label54", nullptr}, {}}}, nullptr},
 };
 
 } // namespace
@@ -186,7 +199,8 @@ constexpr int kTitleChrome = 28;
 
 } // namespace
 
-ParameterPages::ParameterPages(const MessageCatalogue& catalogue, QWidget* parent)
+ParameterPages::ParameterPages(const MessageCatalogue& catalogue, QWidget* parent,
+                               const Names& names)
     : QWidget(parent)
     , m_catalogue(catalogue) {
     setObjectName("ParameterPages");
@@ -209,9 +223,9 @@ ParameterPages::ParameterPages(const MessageCatalogue& catalogue, QWidget* paren
     layout->addLayout(header);
 
     m_pages = new QStackedWidget(this);
-    m_pages->setObjectName("PageControl1");
-    m_firingPage = buildPage("TabSheet1", firingStages, false, 4);
-    m_pressingPage = buildPage("TabSheet2", pressingStages, true, 3);
+    m_pages->setObjectName(names.control);
+    m_firingPage = buildPage(names.firingPage, firingStages, false, 4);
+    m_pressingPage = buildPage(names.pressingPage, pressingStages, true, 3);
     layout->addWidget(m_pages, 1);
     m_keypad = new NumericKeypad(m_catalogue, this);
 
@@ -235,8 +249,13 @@ QGroupBox* ParameterPages::buildStage(const ParameterStage& stage, bool pressing
     auto* box = new QGroupBox(parent);
     box->setObjectName(stage.box);
     m_stages.insert(stage.box, box);
-    if (stage.bgr != 0) {
-        const QColor colour = colorFromBgr(stage.bgr);
+    const std::optional<std::uint32_t> bgr =
+        stage.colourEntry != 0
+            ? stageColourValue(pressing ? ProfileKind::Pressing : ProfileKind::Firing,
+                               stage.colourEntry)
+            : std::optional(stage.designBgr);
+    if (bgr && *bgr != 0) {
+        const QColor colour = colorFromBgr(*bgr);
         box->setProperty("stageColour", colour);
         box->setStyleSheet(
             QStringLiteral("QGroupBox#%1 { background-color: %2; }").arg(stage.box, colour.name()));
@@ -280,6 +299,14 @@ void ParameterPages::addCell(const ParameterCell& cell, bool pressing, QGridLayo
         unit->setText(qtext(m_catalogue, *cell.fixedUnit));
     unit->setProperty("role", "unit");
     grid->addWidget(unit, row, column + 1);
+}
+
+QScrollArea* ParameterPages::firingScroll() const {
+    return m_firingPage;
+}
+
+QScrollArea* ParameterPages::pressingScroll() const {
+    return m_pressingPage;
 }
 
 void ParameterPages::connectField(ParameterField* field) {

@@ -14,6 +14,7 @@ class QCheckBox;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
+class QScrollArea;
 class QStackedWidget;
 
 namespace krn {
@@ -35,7 +36,16 @@ public:
     static constexpr int kFiringFieldCount = static_cast<int>(krn::kFiringFieldCount);
     static constexpr int kPressingFieldCount = static_cast<int>(krn::kPressingFieldCount);
 
-    explicit ParameterPages(const MessageCatalogue& catalogue, QWidget* parent = nullptr);
+    // The names of the page control and its two pages (the console's own names by default).
+    struct Names {
+        const char* control;
+        const char* firingPage;
+        const char* pressingPage;
+    };
+    static constexpr Names kStandardNames{"PageControl1", "TabSheet1", "TabSheet2"};
+
+    explicit ParameterPages(const MessageCatalogue& catalogue, QWidget* parent = nullptr,
+                            const Names& names = kStandardNames);
 
     // Parameter labels, field hints and stage captions, in the console's relabelling order.
     void relabel();
@@ -74,6 +84,9 @@ public:
     void showRefusedField(bool pressing, std::size_t parameter);
 
     NumericKeypad& keypad() const { return *m_keypad; }
+    // The scrolling pages, for scroll buttons of their own.
+    QScrollArea* firingScroll() const;
+    QScrollArea* pressingScroll() const;
     void hideKeypad();
 
 signals:

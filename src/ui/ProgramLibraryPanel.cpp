@@ -62,13 +62,8 @@ void ProgramLibraryPanel::buildLibrary() {
         lbLayersClick(layer);
     });
     connectEditor();
-    connect(m_pages, &ParameterPages::fieldEdited, this,
-            [this](bool pressing, std::size_t n) { pressing ? Edit21Change(n) : Edit1Change(n); });
-    connect(m_pages, &ParameterPages::fieldLeft, this,
-            [this](bool pressing) { pressing ? Edit21Exit() : Edit1Exit(); });
-    connect(m_pages, &ParameterPages::fieldTapped, this,
-            [this](bool pressing, std::size_t n) { m_tapped = m_paramEditor->memo(pressing, n); });
-    connect(m_pages, &ParameterPages::fieldEscaped, this, &ProgramLibraryPanel::restoreTappedField);
+    m_edited = m_pages;
+    connectPages(*m_pages);
     m_model.library.isModified = [this] {
         return m_model.programs.programModified();
     };
@@ -78,6 +73,50 @@ void ProgramLibraryPanel::buildLibrary() {
     m_model.library.open = [this](int mode) {
         OpenFileMassMode(mode);
     };
+}
+
+void ProgramLibraryPanel::connectPages(ParameterPages& pages) {
+    m_allPages.push_back(&pages);
+    ParameterPages* const source = &pages;
+    connect(source, &ParameterPages::fieldEdited, this,
+            [this, source](bool pressing, std::size_t n) {
+                m_edited = source;
+                pressing ? Edit21Change(n) : Edit1Change(n);
+            });
+    connect(source, &ParameterPages::fieldLeft, this, [this, source](bool pressing) {
+        m_edited = source;
+        pressing ? Edit21Exit() : Edit1Exit();
+    });
+    connect(source, &ParameterPages::fieldTapped, this,
+            [this, source](bool pressing, std::size_t n) {
+                m_edited = source;
+                m_tapped = m_paramEditor->memo(pressing, n);
+            });
+    connect(source, &ParameterPages::fieldEscaped, this,
+            [this, source](bool pressing, std::size_t n) {
+                m_edited = source;
+                restoreTappedField(pressing, n);
+            });
+}
+
+void ProgramLibraryPanel::addMirrorPages(ParameterPages& pages) {
+    connectPages(pages);
+    connect(&pages, &QObject::destroyed, this, [this, gone = &pages] {
+        std::erase(m_allPages, gone);
+        if (m_edited == gone)
+            m_edited = m_pages;
+    });
+    if (m_model.programs.layerSelected())
+        pages.showLayer(m_paramEditor->view());
+}
+
+void ProgramLibraryPanel::showOnOtherPages() {
+    if (!m_model.programs.layerSelected())
+        return;
+    const ParameterView view = m_paramEditor->view();
+    for (ParameterPages* pages : m_allPages)
+        if (pages != m_edited)
+            pages->showLayer(view);
 }
 
 void ProgramLibraryPanel::connectEditor() {
@@ -131,8 +170,10 @@ void ProgramLibraryPanel::setProgramFileDialogs(ProgramFileDialogs& dialogs) {
 }
 
 void ProgramLibraryPanel::relabel() {
-    m_pages->relabel();
-    m_pages->relabelCaptions();
+    for (ParameterPages* pages : m_allPages) {
+        pages->relabel();
+        pages->relabelCaptions();
+    }
     m_programPanel->relabel();
     m_programPanel->showButtonHints(m_editor->buttonHints());
     relabelLayer();
@@ -144,9 +185,11 @@ void ProgramLibraryPanel::relabelLayer() {
     if (!m_model.programs.layerSelected())
         return;
     const ParameterView view = m_paramEditor->view();
-    m_pages->showFactoryMarks(view);
-    if (!view.pressing)
-        m_pages->setVacuumUnit(view.vacuumUnit);
+    for (ParameterPages* pages : m_allPages) {
+        pages->showFactoryMarks(view);
+        if (!view.pressing)
+            pages->setVacuumUnit(view.vacuumUnit);
+    }
 }
 
 void ProgramLibraryPanel::showListSelection() {
@@ -160,18 +203,20 @@ void ProgramLibraryPanel::showLibrary() {
     m_tapped.reset();
     m_paramEditor->forgetEditedField();
     showListSelection();
-    if (programs.layerSelected())
-        m_pages->showLayer(m_paramEditor->view());
-    else
-        m_pages->showNoLayer();
+    for (ParameterPages* pages : m_allPages) {
+        if (programs.layerSelected())
+            pages->showLayer(m_paramEditor->view());
+        else
+            pages->showNoLayer();
+    }
 }
 
 std::vector<std::string> ProgramLibraryPanel::shownTexts() const {
-    if (m_pages->pressingPageShown()) {
-        const auto texts = m_pages->pressingTexts();
+    if (m_edited->pressingPageShown()) {
+        const auto texts = m_edited->pressingTexts();
         return {texts.begin(), texts.end()};
     }
-    const auto texts = m_pages->firingTexts();
+    const auto texts = m_edited->firingTexts();
     return {texts.begin(), texts.end()};
 }
 
@@ -179,7 +224,7 @@ bool ProgramLibraryPanel::mayLeaveLayer() {
     const auto failure = m_paramEditor->unstoredField(shownTexts());
     if (!failure)
         return true;
-    m_pages->showRefusedField(m_pages->pressingPageShown(), failure->param);
+    m_edited->showRefusedField(m_edited->pressingPageShown(), failure->param);
     return false;
 }
 
@@ -190,7 +235,8 @@ void ProgramLibraryPanel::restoreTappedField(bool pressing, std::size_t paramete
     if (m_tapped && m_tapped->pressing == pressing && m_tapped->param == parameter)
         m_paramEditor->restore(*m_tapped);
     m_tapped.reset();
-    m_pages->showLayer(m_paramEditor->view());
+    for (ParameterPages* pages : m_allPages)
+        pages->showLayer(m_paramEditor->view());
     emit currentLayerChanged();
 }
 
@@ -213,49 +259,51 @@ void ProgramLibraryPanel::lbLayersClick(int layer) {
 }
 
 void ProgramLibraryPanel::Edit1Change(std::size_t parameter) {
-    const FiringChange change = m_paramEditor->Edit1Change(parameter, m_pages->firingTexts());
+    const FiringChange change = m_paramEditor->Edit1Change(parameter, m_edited->firingTexts());
     if (!change.applied)
         return;
     if (!change.firingHoldUnit.empty())
-        m_pages->setFiringHoldUnit(change.firingHoldUnit);
-    m_pages->setVacuumUnit(change.vacuumUnit);
+        m_edited->setFiringHoldUnit(change.firingHoldUnit);
+    m_edited->setVacuumUnit(change.vacuumUnit);
     for (std::size_t n = 0; n < change.factoryMarks.size(); ++n)
-        m_pages->setFactoryMark(false, n, change.factoryMarks[n]);
+        m_edited->setFactoryMark(false, n, change.factoryMarks[n]);
+    showOnOtherPages();
     emit currentLayerChanged();
     if (!change.badTimeFields.empty()) {
-        m_pages->focusField(false, change.badTimeFields.front());
+        m_edited->focusField(false, change.badTimeFields.front());
         warnTimeFormat();
     }
 }
 
 void ProgramLibraryPanel::Edit21Change(std::size_t parameter) {
-    const auto texts = m_pages->pressingTexts();
+    const auto texts = m_edited->pressingTexts();
     const PressingChange change = m_paramEditor->Edit21Change(parameter, texts.at(parameter));
     if (!change.applied)
         return;
-    m_pages->setFactoryMark(true, parameter, change.factoryMark);
+    m_edited->setFactoryMark(true, parameter, change.factoryMark);
+    showOnOtherPages();
     emit currentLayerChanged();
 }
 
 void ProgramLibraryPanel::Edit1Exit() {
     if (m_refocusPending)
         return;
-    if (const auto failure = m_paramEditor->Edit1Exit(m_pages->firingTexts())) {
+    if (const auto failure = m_paramEditor->Edit1Exit(m_edited->firingTexts())) {
         refocusAfterFailedTest(false, failure->param, failure->timeFormat);
         return;
     }
-    m_pages->hideKeypad();
+    m_edited->hideKeypad();
     emit parametersAccepted(false);
 }
 
 void ProgramLibraryPanel::Edit21Exit() {
     if (m_refocusPending)
         return;
-    if (const auto failure = m_paramEditor->Edit21Exit(m_pages->pressingTexts())) {
+    if (const auto failure = m_paramEditor->Edit21Exit(m_edited->pressingTexts())) {
         refocusAfterFailedTest(true, failure->param, failure->timeFormat);
         return;
     }
-    m_pages->hideKeypad();
+    m_edited->hideKeypad();
     emit parametersAccepted(true);
 }
 
@@ -264,7 +312,7 @@ void ProgramLibraryPanel::refocusAfterFailedTest(bool pressing, std::size_t para
                                                  bool timeFormat) {
     m_refocusPending = true;
     QTimer::singleShot(0, this, [this, pressing, parameter, timeFormat] {
-        m_pages->focusField(pressing, parameter);
+        m_edited->focusField(pressing, parameter);
         if (timeFormat)
             warnTimeFormat();
         m_refocusPending = false;

@@ -73,6 +73,10 @@ public:
     // Where the open, add and save commands get their files (the Qt file dialogs by default).
     void setProgramFileDialogs(ProgramFileDialogs& dialogs);
 
+    // A second view of the parameter pages (the quick console's): its fields edit the same
+    // layer through the same editor, and every change and selection shows on both.
+    void addMirrorPages(ParameterPages& pages);
+
     ProgramPanel& programPanel() const { return *m_programPanel; }
     ParameterPages& parameterPages() const { return *m_pages; }
 
@@ -99,12 +103,18 @@ private:
     std::vector<std::string> shownTexts() const;
     void showListSelection();
     void restoreTappedField(bool pressing, std::size_t parameter);
+    void connectPages(ParameterPages& pages);
+    // The pages other than the one being edited show the layer as it is now.
+    void showOnOtherPages();
 
     ConsoleModel& m_model;
     OperatorDialogs& m_dialogs;
     Console m_console;
     ProgramPanel* m_programPanel = nullptr;
     ParameterPages* m_pages = nullptr;
+    // Every view of the parameter pages, this panel's first; and the one edited last.
+    std::vector<ParameterPages*> m_allPages;
+    ParameterPages* m_edited = nullptr;
     std::unique_ptr<ParameterEditor> m_paramEditor;
     std::unique_ptr<NameEntry> m_names;
     std::unique_ptr<ProgramEditor> m_editor;

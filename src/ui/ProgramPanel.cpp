@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 namespace krn {
 
@@ -31,40 +30,6 @@ int listWidth(const QWidget& list, const QString& markers) {
     const int markerWidth = QFontMetrics(bold).horizontalAdvance(markers) +
                             static_cast<int>(markers.size()) * LibraryList::kMarkerGap;
     return name + markerWidth + kListChrome;
-}
-
-bool sameEntries(const QListWidget& list, const std::vector<QString>& names,
-                 const std::vector<std::uint32_t>& data) {
-    if (list.count() != static_cast<int>(names.size()))
-        return false;
-    for (int row = 0; row < list.count(); ++row) {
-        const QListWidgetItem* item = list.item(row);
-        const auto index = static_cast<std::size_t>(row);
-        if (item->text() != names[index] ||
-            item->data(LibraryList::kItemDataRole).toUInt() != data[index])
-            return false;
-    }
-    return true;
-}
-
-// Refills the list only when its entries changed, so that a new selection does not scroll it.
-void showEntries(QListWidget& list, const std::vector<QString>& names,
-                 const std::vector<std::uint32_t>& data, int selected) {
-    const QSignalBlocker blocker(list);
-    if (!sameEntries(list, names, data)) {
-        list.clear();
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            auto* item = new QListWidgetItem(names[i], &list);
-            item->setData(LibraryList::kItemDataRole, data[i]);
-        }
-    }
-    if (selected >= 0 && selected < list.count()) {
-        list.setCurrentRow(selected);
-        list.scrollToItem(list.item(selected));
-    } else {
-        list.setCurrentRow(-1);
-        list.clearSelection();
-    }
 }
 
 } // namespace
@@ -159,7 +124,7 @@ void ProgramPanel::showMasses(const std::vector<std::string>& names, int selecte
     std::vector<QString> texts;
     for (const std::string& name : names)
         texts.push_back(qtext(name));
-    showEntries(*m_lbNames, texts, std::vector<std::uint32_t>(names.size(), 0), selected);
+    m_lbNames->showEntries(texts, std::vector<std::uint32_t>(names.size(), 0), selected);
 }
 
 void ProgramPanel::showLayers(const std::vector<LayerListItem>& items, int selected) {
@@ -169,7 +134,7 @@ void ProgramPanel::showLayers(const std::vector<LayerListItem>& items, int selec
         texts.push_back(qtext(item.name));
         flags.push_back(item.data);
     }
-    showEntries(*m_lbLayers, texts, flags, selected);
+    m_lbLayers->showEntries(texts, flags, selected);
 }
 
 void ProgramPanel::showListFocus(ListFocus focus) {

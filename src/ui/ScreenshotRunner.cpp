@@ -9,10 +9,14 @@
 #include "ui/ProgramPanel.h"
 #include "ui/TAddMass.h"
 #include "ui/TForm1.h"
+#include "ui/TQForm.h"
+
+#include "console/KeyScript.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QScreen>
@@ -27,6 +31,9 @@ namespace {
 
 // Time for the window system to map, lay out and paint a window.
 constexpr int kSettleMs = 900;
+// Between scripted keys, and from the last one to the picture.
+constexpr int kKeyGapMs = 500;
+constexpr int kAfterKeysMs = 1000;
 constexpr int kRepaintMs = 300;
 // How often and how long the console is watched for being ready.
 constexpr int kReadyCheckMs = 100;
@@ -88,6 +95,61 @@ void answerCycleCount(const QString& count) {
     });
 }
 
+// One key, pressed and released where a typed key would go.
+void typeKey(QWidget& window, const ScriptedKey& key) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target || target->window() != &window)
+        target = &window;
+    int code = Qt::Key_Escape;
+    QString text;
+    if (key.kind == ScriptedKey::Kind::F7) {
+        code = Qt::Key_F7;
+    } else if (key.kind == ScriptedKey::Kind::Letter) {
+        code = Qt::Key_A + static_cast<int>(key.letter - U'A');
+        text = QChar(static_cast<char16_t>(key.letter));
+    }
+    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &release);
+}
+
+// The keys from `next` on, each after the gap (or its wait), then `then` after the last.
+void typeKeys(QWidget& window, std::vector<ScriptedKey> keys, std::size_t next,
+              std::function<void()> then) {
+    if (next >= keys.size()) {
+        QTimer::singleShot(kAfterKeysMs, qApp, std::move(then));
+        return;
+    }
+    const ScriptedKey key = keys[next];
+    const int delay = key.kind == ScriptedKey::Kind::Wait ? static_cast<int>(key.ms) : kKeyGapMs;
+    QTimer::singleShot(delay, qApp,
+                       [&window, keys = std::move(keys), next, then = std::move(then)]() mutable {
+                           if (keys[next].kind != ScriptedKey::Kind::Wait)
+                               typeKey(window, keys[next]);
+                           typeKeys(window, std::move(keys), next + 1, std::move(then));
+                       });
+}
+
+void scheduleQuickScreenshot(ConsoleWindows& windows, const QString& file,
+                             std::function<bool()> ready, std::function<void()> beforePicture,
+                             const QString& keys) {
+    const auto script = parseKeyScript(keys.toStdString());
+    if (!script) {
+        std::fprintf(stderr, "screenshot: keys are letters, F7, Esc or wait:N: %s\n",
+                     qPrintable(keys));
+        QTimer::singleShot(0, qApp, [] { QApplication::exit(2); });
+        return;
+    }
+    whenReady(std::move(ready), 0, [&windows, file, beforePicture, script = *script] {
+        QTimer::singleShot(kSettleMs, qApp, [&windows, file, beforePicture, script] {
+            windows.screens().showQuick();
+            typeKeys(windows.quick(), script, 0,
+                     [file, beforePicture] { pictureAfter(beforePicture, file); });
+        });
+    });
+}
+
 void startRun(TForm1& console, const ScreenshotRun& run) {
     if (run.cycles) {
         console.programLibrary().parameterPages().cycleBox()->setChecked(true);
@@ -103,7 +165,12 @@ void startRun(TForm1& console, const ScreenshotRun& run) {
 
 void scheduleScreenshot(ConsoleModel& model, ConsoleWindows& windows, const QString& windowName,
                         const QString& file, std::function<bool()> ready,
-                        std::optional<ScreenshotRun> run, std::function<void()> beforePicture) {
+                        std::optional<ScreenshotRun> run, std::function<void()> beforePicture,
+                        const QString& keys) {
+    if (windowName == "TQForm") {
+        scheduleQuickScreenshot(windows, file, std::move(ready), std::move(beforePicture), keys);
+        return;
+    }
     if (run) {
         TForm1& console = windows.console();
         whenReady(std::move(ready), 0, [&console, run = *run, file, beforePicture] {

@@ -350,7 +350,7 @@ TEST_F(TForm1Test, quickModeHidesTheConsoleAndTheQuickConsoleComesBack) {
     console.menuItem("mmQuickMode")->trigger();
     EXPECT_FALSE(console.isVisible());
     EXPECT_TRUE(windows->quick().isVisible());
-    windows->quick().findChild<QPushButton*>("btnStandardMode")->click();
+    windows->quick().menuItem("mmStandardMode")->trigger();
     EXPECT_TRUE(console.isVisible());
     EXPECT_FALSE(windows->quick().isVisible());
 }

@@ -34,17 +34,44 @@ void ProfileGraph::paintEvent(QPaintEvent* /*event*/) {
     paintGraph(painter, size(), m_pointer);
 }
 
-// The read-out follows the pointer; the cross tells that a click zooms.
-void ProfileGraph::mouseMoveEvent(QMouseEvent* event) {
-    setCursor(m_zoomMode() ? Qt::CrossCursor : Qt::ArrowCursor);
+namespace {
+
+bool fromTouch(const QMouseEvent& event) {
+    return event.deviceType() == QInputDevice::DeviceType::TouchScreen;
+}
+
+} // namespace
+
+void ProfileGraph::showReadoutAt(const QMouseEvent& event) {
     if (!m_graph.hasLayer())
         return;
-    const QPoint at = event->position().toPoint();
+    const QPoint at = event.position().toPoint();
     m_pointer = Point{at.x(), at.y()};
     update();
 }
 
+void ProfileGraph::hideReadout() {
+    if (!m_pointer)
+        return;
+    m_pointer.reset();
+    update();
+}
+
+// The read-out follows the pointer; the cross tells that a click zooms.
+void ProfileGraph::mouseMoveEvent(QMouseEvent* event) {
+    setCursor(m_zoomMode() ? Qt::CrossCursor : Qt::ArrowCursor);
+    showReadoutAt(*event);
+}
+
+// A finger shows the read-out where it touches and takes it away when it lifts.
+void ProfileGraph::mouseReleaseEvent(QMouseEvent* event) {
+    if (fromTouch(*event))
+        hideReadout();
+}
+
 void ProfileGraph::mousePressEvent(QMouseEvent* event) {
+    if (fromTouch(*event))
+        showReadoutAt(*event);
     const auto direction = m_zoomMode();
     if (event->button() != Qt::LeftButton || !direction || !m_graph.hasLayer())
         return;
@@ -55,10 +82,7 @@ void ProfileGraph::mousePressEvent(QMouseEvent* event) {
 }
 
 void ProfileGraph::leaveEvent(QEvent* /*event*/) {
-    if (!m_pointer)
-        return;
-    m_pointer.reset();
-    update();
+    hideReadout();
 }
 
 } // namespace krn

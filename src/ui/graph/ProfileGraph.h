@@ -34,10 +34,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:
     ProfileCanvas canvas(QSize size) const { return {{size.width(), size.height()}, m_margin}; }
+    void showReadoutAt(const QMouseEvent& event);
+    void hideReadout();
 
     ConsoleGraph& m_graph;
     MarginRule m_margin;

@@ -1,0 +1,399 @@
+#include "ui/TQForm.h"
+
+#include "ConsoleTestFixture.h"
+#include "LayoutCheck.h"
+#include "ui/LibraryList.h"
+#include "ui/ParameterField.h"
+#include "ui/ParameterPages.h"
+#include "ui/ProgramLibraryPanel.h"
+#include "ui/ProgramPanel.h"
+#include "ui/TForm1.h"
+#include "ui/graph/ProfileGraph.h"
+#include "ui/quick/QuickHintPanel.h"
+#include "ui/quick/QuickStepTable.h"
+#include "ui/quick/QuickTabs.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <string>
+
+namespace krn {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kClassicMass = 0;   // firing layers only
+constexpr int kPressingMass = 10; // its first layer is a pressing layer
+
+// The quick console composed as main composes it, with the factory library loaded.
+class TQFormTest : public test::ConsoleTestFixture {
+protected:
+    void SetUp() override {
+        fs::create_directories(folder.path() / "FactorySetting");
+        fs::copy_file(KRN_FACTORY_LIBRARY,
+                      folder.path() / "FactorySetting" / "Studio_20_Factory.krn");
+        start();
+        console().programLibrary().AutoOpenFileMass(folder.path() / "FactorySetting" /
+                                                    "Studio_20_Factory.krn");
+        ASSERT_GT(model.programs.library().massCount(), kPressingMass);
+    }
+    void TearDown() override { composition.shutdown(); }
+
+    TForm1& console() { return windows->console(); }
+    TQForm& quick() { return windows->quick(); }
+    template <typename Widget = QWidget> Widget* control(const char* name) {
+        auto* found = quick().findChild<Widget*>(name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    void showQuick() {
+        windows->screens().showQuick();
+        quick().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&quick()));
+        quick().refresh();
+    }
+    void chooseInQuick(int mass, int layer) {
+        auto* masses = control<QComboBox>("QcbMasses");
+        masses->setCurrentIndex(mass);
+        emit masses->activated(mass);
+        emit quick().findChild<LibraryList*>("QlbLayers")->chosen(layer);
+        quick().refresh();
+    }
+    // The hint the panel shows after the next poll tick.
+    std::optional<std::uint8_t> hintNextTick() {
+        const std::uint64_t next = furnace().poll().completedTicks() + 1;
+        if (!model.popupHint.visible(next))
+            return std::nullopt;
+        return model.popupHint.number();
+    }
+};
+
+TEST_F(TQFormTest, everyControlOfTheDataModelIsThereUnderItsName) {
+    for (const char* name : {"lblTemperature",
+                             "lblPressure",
+                             "lblPressurePrefix",
+                             "lblNameFurnaceState",
+                             "Label9",
+                             "lblModeState",
+                             "lblHeaterState",
+                             "lblPumpState",
+                             "lblChamberState",
+                             "lblPressState",
+                             "PageControl1",
+                             "TabSheet1",
+                             "TabSheet2",
+                             "QcbMasses",
+                             "QgbMasses",
+                             "QlbLayers",
+                             "QgbLayers",
+                             "GroupBox1",
+                             "edtLastLayer",
+                             "lblTimeZone",
+                             "lblVacOn",
+                             "lblVacOff",
+                             "lblNameCurZone",
+                             "btnStandBy",
+                             "pbStandBy",
+                             "pcParameter",
+                             "ScrollBox1",
+                             "ScrollBox2",
+                             "cbCycleProg",
+                             "btScrollParamsUp",
+                             "btScrollParamsDn",
+                             "PageControl3",
+                             "TabSheet3",
+                             "QpbGraph",
+                             "TabSheet6",
+                             "clbTable",
+                             "ScrollBox3",
+                             "btnScrollTableUp",
+                             "btnScrollTableDn",
+                             "btUp",
+                             "btDn",
+                             "btHeat",
+                             "btPump",
+                             "btStartPausePrg",
+                             "btStopPrg",
+                             "btExit",
+                             "btFullView",
+                             "tkEditNumPad",
+                             "pVsplyvPodskaz",
+                             "lblVsplyvPodskaz"})
+        control(name);
+    for (int n = 1; n <= 28; ++n)
+        control<ParameterField>(("Edit" + std::to_string(n)).c_str());
+    // The state captions share their names with parameter labels: they are found in their group.
+    auto* state = control<QGroupBox>("lblNameFurnaceState");
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4"})
+        EXPECT_NE(state->findChild<QLabel*>(name), nullptr) << name;
+    for (const char* name : {"mmOpen", "mmAdd", "mmSettings", "mmNightMode", "mmStandardMode",
+                             "mmExit", "mmServer", "mmSave", "mmPrint", "mmSaveTmt"})
+        EXPECT_NE(quick().menuItem(name), nullptr) << name;
+}
+
+TEST_F(TQFormTest, captionsInBothLanguages) {
+    struct Caption {
+        const char* name;
+        const char* ru;
+        const char* en;
+    };
+    const Caption buttons[] = {
+        {"btStartPausePrg", "Пуск [&A]", "Start [&A]"},
+        {"btStopPrg", "Стоп [&S]", "Stop [&S]"},
+        {"btDn", "Открыть [&D]", "Open [&D]"},
+        {"btUp", "Закрыть [&E]", "Close [&E]"},
+        {"btHeat", "Нагрев [&H]", "Heater [&H]"},
+        {"btPump", "Насос [&V]", "Pump [&V]"},
+        {"btExit", "Выход [&B]", "Exit [&B]"},
+        {"btnStandBy", "Выкл.по завершении[R]", "Turn OFF [R]"},
+    };
+    const Caption groups[] = {
+        {"QgbMasses", "Масса [Z]", "Mass [Z]"},
+        {"QgbLayers", "Слой [X]", "Layer [X]"},
+        {"GroupBox1", "Слой [X]", "Layer [X]"},
+        {"lblNameFurnaceState", "Состояние печи", "Furnace State"},
+    };
+    const Caption labels[] = {
+        {"lblNameTime", "Время", "Time"},
+        {"lblNameVacOn", "Вакуум вкл.", "Vacuum ON"},
+        {"lblNameVacOff", "Вакуум выкл.", "Vacuum OFF"},
+        {"Label9", "Нет печи", "No furnace"},
+    };
+    for (const Language language : {Language::English, Language::Russian}) {
+        windows->screens().chooseLanguage(language);
+        const bool en = language == Language::English;
+        for (const Caption& c : buttons)
+            EXPECT_EQ(control<QPushButton>(c.name)->text().toStdString(), en ? c.en : c.ru);
+        for (const Caption& c : groups)
+            EXPECT_EQ(control<QGroupBox>(c.name)->title().toStdString(), en ? c.en : c.ru);
+        for (const Caption& c : labels)
+            EXPECT_EQ(control<QLabel>(c.name)->text().toStdString(), en ? c.en : c.ru);
+        const QTabWidget& left = quick().leftTabs();
+        const QTabWidget& right = quick().rightTabs();
+        EXPECT_EQ(left.tabText(0).toStdString(), en ? "Masses [M]" : "Массы [M]");
+        EXPECT_EQ(left.tabText(1).toStdString(), en ? "Parameters [N]" : "Параметры [N]");
+        EXPECT_EQ(right.tabText(0).toStdString(), en ? "Graphic [G]" : "График [G]");
+        EXPECT_EQ(right.tabText(1).toStdString(), en ? "Table [T]" : "Таблица [T]");
+        EXPECT_EQ(control<QCheckBox>("cbCycleProg")->text().toStdString(),
+                  en ? "Cycle Programm" : "Циклическая");
+        EXPECT_EQ(quick().menuItem("mmSettings")->text().toStdString(),
+                  en ? "Settings" : "Настройки");
+    }
+}
+
+// A tap on the parameters tab with no layer leaves the masses tab up and says why.
+TEST_F(TQFormTest, theParametersTabOpensOnlyWithALayer) {
+    showQuick();
+    QTabBar* bar = quick().leftTabs().tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(TQForm::kParametersTab).center());
+    EXPECT_EQ(quick().leftTabs().currentIndex(), TQForm::kMassesTab);
+    EXPECT_EQ(hintNextTick(), 2);
+    chooseInQuick(kClassicMass, 0);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(TQForm::kParametersTab).center());
+    EXPECT_EQ(quick().leftTabs().currentIndex(), TQForm::kParametersTab);
+}
+
+TEST_F(TQFormTest, theTableHasARowPerStepThatATapCannotTick) {
+    showQuick();
+    auto* table = control<QListWidget>("clbTable");
+    EXPECT_EQ(table->count(), 0);
+    chooseInQuick(kPressingMass, 0);
+    EXPECT_EQ(table->count(), 5);
+    chooseInQuick(kClassicMass, 0);
+    ASSERT_EQ(table->count(), 15);
+    quick().rightTabs().setCurrentIndex(TQForm::kTableTab);
+    for (int row : {0, 3}) {
+        QListWidgetItem* item = table->item(row);
+        EXPECT_FALSE(item->flags().testFlag(Qt::ItemIsUserCheckable));
+        const QRect at = table->visualItemRect(item);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at.topLeft() + QPoint(10, 22));
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at.center());
+        EXPECT_EQ(item->checkState(), Qt::Unchecked) << row;
+        EXPECT_FALSE(item->isSelected()) << row;
+    }
+    EXPECT_EQ(table->item(0)->text().toStdString(), "Подготовка к выполнению программы");
+}
+
+TEST_F(TQFormTest, theReadOutFollowsAFingerAndGoesWhenItLifts) {
+    showQuick();
+    chooseInQuick(kClassicMass, 0);
+    auto* graph = control<ProfileGraph>("QpbGraph");
+    QPointingDevice* touch = QTest::createTouchDevice();
+    const QPoint at(graph->width() / 2, graph->height() / 2);
+    QTest::touchEvent(graph, touch).press(0, at);
+    QApplication::processEvents();
+    EXPECT_EQ(graph->pointer(), (Point{at.x(), at.y()}));
+    QTest::touchEvent(graph, touch).move(0, at + QPoint(20, -10));
+    QApplication::processEvents();
+    EXPECT_EQ(graph->pointer(), (Point{at.x() + 20, at.y() - 10}));
+    QTest::touchEvent(graph, touch).release(0, at + QPoint(20, -10));
+    QApplication::processEvents();
+    EXPECT_EQ(graph->pointer(), std::nullopt);
+}
+
+TEST_F(TQFormTest, keysActInAFieldAndCtrlOrAltCombinationsDoNot) {
+    showQuick();
+    chooseInQuick(kClassicMass, 0);
+    quick().leftTabs().setCurrentIndex(TQForm::kParametersTab);
+    auto* field = control<ParameterField>("Edit1");
+    field->setFocus();
+    const QString before = field->text();
+    // D in a field is the open button: with no link the chamber state is unknown.
+    QTest::keyClick(field, Qt::Key_D);
+    EXPECT_EQ(field->text(), before);
+    EXPECT_EQ(hintNextTick(), 9);
+    model.popupHint = {};
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(hintNextTick(), std::nullopt);
+    // Ф lies on the A key: start, refused here with no port open.
+    QTest::keyClick(field, Qt::Key(0x0424), Qt::NoModifier);
+    EXPECT_EQ(hintNextTick(), 13);
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_EQ(hintNextTick(), std::nullopt);
+    QTest::keyClick(field, Qt::Key_M);
+    EXPECT_EQ(quick().leftTabs().currentIndex(), TQForm::kMassesTab);
+    QTest::keyClick(&quick(), Qt::Key_T);
+    EXPECT_EQ(quick().rightTabs().currentIndex(), TQForm::kTableTab);
+    QTest::keyClick(&quick(), Qt::Key_G);
+    EXPECT_EQ(quick().rightTabs().currentIndex(), TQForm::kGraphTab);
+    QTest::keyClick(&quick(), Qt::Key_N);
+    EXPECT_EQ(quick().leftTabs().currentIndex(), TQForm::kParametersTab);
+    EXPECT_EQ(QApplication::focusWidget(), control<ParameterField>("Edit1"));
+}
+
+TEST_F(TQFormTest, keyXChoosesTheFirstLayerWhenNoneIsAndBLeaves) {
+    showQuick();
+    console().programLibrary().lbNamesClick(kClassicMass);
+    ASSERT_FALSE(model.programs.layerSelected());
+    QTest::keyClick(&quick(), Qt::Key_X);
+    EXPECT_TRUE(model.programs.layerSelected());
+    EXPECT_EQ(model.programs.selectedLayer(), 0);
+    QTest::keyClick(&quick(), Qt::Key_B);
+    EXPECT_FALSE(quick().isVisible());
+}
+
+// The pop-up hint shows for three poll ticks, also without a link, and a tap hides it.
+TEST_F(TQFormTest, thePopupHintShowsForThreeTicksAndATapHidesIt) {
+    showQuick();
+    control<QPushButton>("btStartPausePrg")->click();
+    const std::uint64_t asked = furnace().poll().completedTicks();
+    const auto shownAt = [this](std::uint64_t ticks) {
+        return model.popupHint.visible(ticks) ? model.popupHint.number() : -1;
+    };
+    EXPECT_EQ(shownAt(asked), -1);
+    EXPECT_EQ(shownAt(asked + 1), 2);
+    EXPECT_EQ(shownAt(asked + 3), 2);
+    EXPECT_EQ(shownAt(asked + 4), -1);
+    // The panel itself, at the next tick: the poll timer ticks with no link open.
+    furnace().Timer1Timer();
+    quick().refresh();
+    EXPECT_EQ(quick().hintPanel().text().toStdString(), "Выберите слой!");
+    EXPECT_EQ(quick().hintPanel().focusPolicy(), Qt::NoFocus);
+    QTest::mouseClick(&quick().hintPanel(), Qt::LeftButton);
+    EXPECT_FALSE(quick().hintPanel().isVisible());
+    furnace().Timer1Timer();
+    quick().refresh();
+    EXPECT_FALSE(quick().hintPanel().isVisible());
+}
+
+// Both consoles show the same library after each step, whichever console took it.
+TEST_F(TQFormTest, theTwoConsolesShowTheSameAfterEveryStep) {
+    ProgramPanel& standard = console().programLibrary().programPanel();
+    ParameterPages& standardPages = console().programLibrary().parameterPages();
+    const auto expectSame = [&](const std::string& step) {
+        quick().refresh();
+        auto* masses = control<QComboBox>("QcbMasses");
+        auto* layers = control<LibraryList>("QlbLayers");
+        EXPECT_EQ(masses->count(), standard.masses()->count()) << step;
+        EXPECT_EQ(masses->currentIndex(), standard.masses()->currentRow()) << step;
+        ASSERT_EQ(layers->count(), standard.layers()->count()) << step;
+        for (int row = 0; row < layers->count(); ++row)
+            EXPECT_EQ(layers->item(row)->text(), standard.layers()->item(row)->text()) << step;
+        EXPECT_EQ(layers->currentRow(), standard.layers()->currentRow()) << step;
+        EXPECT_EQ(quick().parameterPages().firingTexts(), standardPages.firingTexts()) << step;
+        EXPECT_EQ(quick().parameterPages().pressingTexts(), standardPages.pressingTexts()) << step;
+        EXPECT_EQ(quick().parameterPages().pressingPageShown(), standardPages.pressingPageShown())
+            << step;
+        EXPECT_EQ(quick().parameterPages().cycleBox()->isChecked(),
+                  standardPages.cycleBox()->isChecked())
+            << step;
+        EXPECT_EQ(quick().menuItem("mmOpen")->isEnabled(),
+                  console().menuItem("mmOpen")->isEnabled())
+            << step;
+    };
+    showQuick();
+    chooseInQuick(kClassicMass, 1);
+    expectSame("a layer chosen on the quick console");
+    console().programLibrary().lbNamesClick(kPressingMass);
+    console().programLibrary().lbLayersClick(0);
+    expectSame("a pressing layer chosen on the standard console");
+    auto* field = control<ParameterField>("Edit22");
+    field->setText("905");
+    emit field->textEdited(field->text());
+    emit field->left();
+    EXPECT_EQ(standardPages.pressingField(1)->text().toStdString(), "905");
+    expectSame("a pressing value typed on the quick console");
+    standardPages.cycleBox()->setChecked(true);
+    expectSame("the cyclic box ticked on the standard console");
+    chooseInQuick(kClassicMass, 0);
+    field = console().findChild<ParameterField*>("Edit1");
+    field->setText("450");
+    emit field->textEdited(field->text());
+    expectSame("a firing value typed on the standard console");
+    EXPECT_EQ(quick().parameterPages().firingField(0)->text().toStdString(), "450");
+    windows->screens().chooseLanguage(Language::English);
+    expectSame("the language changed");
+}
+
+struct Screen {
+    QSize size;
+    Language language;
+};
+
+// Nothing outside the window, cut or on top of another control; every target touch-sized.
+TEST_F(TQFormTest, fitsOnBothScreenSizesInBothLanguages) {
+    const Screen screens[] = {
+        {{1024, 600}, Language::Russian},
+        {{1024, 600}, Language::English},
+        {{1366, 768}, Language::Russian},
+        {{1366, 768}, Language::English},
+    };
+    for (const Screen& screen : screens) {
+        const std::string name = std::to_string(screen.size.width()) +
+                                 (screen.language == Language::English ? " en" : " ru");
+        windows->screens().chooseLanguage(screen.language);
+        test::layOutAt(quick(), screen.size);
+        for (const auto& [mass, tab] : {std::pair{kClassicMass, TQForm::kMassesTab},
+                                        std::pair{kPressingMass, TQForm::kParametersTab}}) {
+            chooseInQuick(mass, 0);
+            quick().leftTabs().setCurrentIndex(tab);
+            quick().refresh();
+            QApplication::processEvents();
+            EXPECT_EQ(test::layoutProblems(quick()).join("\n").toStdString(), "") << name;
+        }
+        for (auto* button : quick().findChildren<QPushButton*>()) {
+            if (!button->isVisible())
+                continue;
+            EXPECT_GE(button->height(), 48) << button->objectName().toStdString() << " " << name;
+            EXPECT_GE(button->width(), 48) << button->objectName().toStdString() << " " << name;
+        }
+        for (const char* name7 :
+             {"btStartPausePrg", "btStopPrg", "btDn", "btUp", "btHeat", "btPump", "btExit"})
+            EXPECT_GE(control<QPushButton>(name7)->height(), 64) << name7 << " " << name;
+        EXPECT_GE(control<QComboBox>("QcbMasses")->height(), 48) << name;
+        auto* layers = control<LibraryList>("QlbLayers");
+        if (layers->count() > 0)
+            EXPECT_GE(layers->visualItemRect(layers->item(0)).height(), 44) << name;
+    }
+}
+
+} // namespace
+} // namespace krn
