@@ -24,8 +24,10 @@ void QuickConsole::showHint(std::uint8_t number) {
     m_model.popupHint.request(number, m_pollTicks());
 }
 
+// The panel goes at once, not only at the next tick: the window shows the hint between ticks.
 void QuickConsole::hideHint() {
-    m_model.popupHint.withdraw(m_pollTicks());
+    const std::uint64_t ticks = m_pollTicks();
+    m_model.popupHint.withdraw(ticks == 0 ? 0 : ticks - 1);
 }
 
 // A refused start leaves the hint and the background as they were: only a start that set a run

@@ -17,7 +17,7 @@ QuickVacuumLabels quickVacuumLabels(const ProgParam& layer) {
     if (layer.isPressing())
         return {std::to_string(p[0]) + kCelsius,
                 formatMinSec(p[3] * 60u + p[4] + p[5] * 60u + p[6])};
-    const bool offIsTime = (layer.flags & ProgParam::kVacuumOffIsTime) != 0;
+    const bool offIsTime = layer.flags != 0; // as its field reads it
     return {std::to_string(p[kVacuumOn]) + kCelsius,
             firingFieldText(p[kVacuumOff], kVacuumOff, layer.flags) + (offIsTime ? "" : kCelsius)};
 }

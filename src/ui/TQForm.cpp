@@ -450,8 +450,12 @@ void TQForm::focusLayerList() {
 bool TQForm::FormKeyDown(const KeyStroke& stroke) {
     switch (quickKey(stroke)) {
     case QuickKey::None:
-    case QuickKey::Telemetry:
         return false;
+    case QuickKey::Telemetry:
+        if (m_standard)
+            m_standard->telemetryKeyF7();
+        repaintGraph();
+        break;
     case QuickKey::HideHint:
         m_quick.hideHint();
         break;

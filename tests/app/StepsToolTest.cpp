@@ -1,8 +1,10 @@
 #include "ToolRun.h"
 #include "app/tool/Tool.h"
+#include "app/tool/ToolCommand.h"
 #include "programs/ProgramFile.h"
 #include "support/TempFolder.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>

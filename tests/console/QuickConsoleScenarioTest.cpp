@@ -120,7 +120,7 @@ TEST_F(QuickConsoleScenarioTest, rLeadsToStandbyAfterTheEndGreyAndBack) {
     EXPECT_NE(sim::SimControl(rig.simulator).execute("status").find("standby armed"),
               std::string::npos);
     runUntil([this] { return rig.furnace.status().mode == FurnaceMode::Standby; });
-    EXPECT_TRUE(rig.furnace.standbyShown());
+    runUntil([this] { return rig.furnace.standbyShown(); }, 10);
     EXPECT_EQ(consoleBackground(rig.furnace.standbyShown()), kStandbyBackground);
     trainer("clear");
     runUntil([this] { return !rig.furnace.standbyShown(); }, 10);

@@ -2,6 +2,8 @@
 
 #include "console/FurnaceViews.h"
 #include "console/QuickHint.h"
+#include "console/QuickLayerLabels.h"
+#include "console/QuickStateLines.h"
 #include "support/TempFolder.h"
 #include "support/fakes/FakeClock.h"
 #include "support/fakes/RecordingFurnaceFaces.h"
@@ -130,10 +132,10 @@ TEST_F(QuickConsoleTest, startAndPauseInEveryState) {
 
 TEST_F(QuickConsoleTest, theStandbyButtonShowsUntilAStartThenFollowsTheModel) {
     EXPECT_TRUE(quick.standbyButtonShown());
-    for (const auto& [model, shown] : {std::pair{15, false}, {16, true}, {23, true}, {0, false}}) {
-        furnace.furnace.modelCode = static_cast<std::uint8_t>(model);
+    for (const auto& [code, shown] : {std::pair{15, false}, {16, true}, {23, true}, {0, false}}) {
+        furnace.furnace.modelCode = static_cast<std::uint8_t>(code);
         quick.startPause();
-        EXPECT_EQ(quick.standbyButtonShown(), shown) << model;
+        EXPECT_EQ(quick.standbyButtonShown(), shown) << code;
     }
 }
 
@@ -223,6 +225,17 @@ TEST_F(QuickConsoleTest, tabsOpenOnlyWithALayerSelected) {
     EXPECT_EQ(hintShown(), std::nullopt);
 }
 
+// Esc, a tap on the panel and a layer choice take a shown hint away at once.
+TEST_F(QuickConsoleTest, aHiddenHintGoesAtOnce) {
+    model.popupHint.request(5, kTicksNow - 2);
+    ASSERT_TRUE(model.popupHint.visible(kTicksNow));
+    quick.hideHint();
+    EXPECT_FALSE(model.popupHint.visible(kTicksNow));
+    EXPECT_FALSE(model.popupHint.visible(kTicksNow + 1));
+    quick.showHint(7);
+    EXPECT_EQ(hintShown(), 7);
+}
+
 TEST_F(QuickConsoleTest, stopIsTheStandardConsolesStop) {
     quick.stop();
     EXPECT_EQ(furnace.actions, Actions{"stop"});
@@ -252,6 +265,38 @@ TEST(QuickHintText, everyNumberInBothLanguagesAndNoneForSixteen) {
     for (std::uint8_t number = 0; number < 32; ++number)
         texts += quickHintText(number, Language::English) ? 1 : 0;
     EXPECT_EQ(texts, 17);
+}
+
+TEST(QuickStateParts, captionsApartFromTheirValuesWhichCarryTheColour) {
+    FurnaceStatus status;
+    status.paused = 1;
+    status.stateBits = 3 | FurnaceStatus::kHeaterBit;
+    const auto ru = quickStateParts(status, Language::Russian);
+    EXPECT_EQ(ru[0].caption + ru[0].value, "Режим: ПАУЗА");
+    EXPECT_EQ(ru[0].colour, LabelColour::Red);
+    EXPECT_EQ(ru[1].caption, "Нагрев: ");
+    EXPECT_EQ(ru[1].colour, LabelColour::Red);
+    EXPECT_EQ(ru[2].colour, LabelColour::WindowText);
+    EXPECT_EQ(ru[3].caption + ru[3].value, "Камера: закрыта");
+    const auto en = quickStateParts(status, Language::English);
+    EXPECT_EQ(en[4].caption, "Press: ");
+    status.stateBits = 7; // no chamber line for state 7
+    EXPECT_EQ(quickStateParts(status, Language::English)[3].value, "");
+}
+
+TEST(QuickVacuumLabels, firingTemperaturesOrATimeAndThePressingHolds) {
+    ProgParam firing;
+    firing.values[18] = 650;
+    firing.values[19] = 700;
+    EXPECT_EQ(quickVacuumLabels(firing).on, "650°C");
+    EXPECT_EQ(quickVacuumLabels(firing).off, "700°C");
+    firing.flags = ProgParam::kVacuumOffIsTime;
+    firing.values[19] = 75;
+    EXPECT_EQ(quickVacuumLabels(firing).off, "1:15");
+    ProgParam pressing = ProgParam::newPressingLayer();
+    pressing.values = {700, 950, 60, 2, 5, 1, 30, 1};
+    EXPECT_EQ(quickVacuumLabels(pressing).on, "700°C");
+    EXPECT_EQ(quickVacuumLabels(pressing).off, "3:35");
 }
 
 } // namespace

@@ -67,9 +67,11 @@ TEST(KeyScript, lettersFunctionKeysAndWaits) {
     ASSERT_FALSE(keys.has_value()); // "f7" is no key
     const auto parsed = parseKeyScript("A,F7,Esc,wait:1500,r");
     ASSERT_TRUE(parsed.has_value());
-    const std::vector<ScriptedKey> expected{
-        {Kind::Letter, U'A', 0}, {Kind::F7, 0, 0}, {Kind::Escape, 0, 0}, {Kind::Wait, 0, 1500},
-        {Kind::Letter, U'R', 0}};
+    const std::vector<ScriptedKey> expected{{Kind::Letter, U'A', 0},
+                                            {Kind::F7, 0, 0},
+                                            {Kind::Escape, 0, 0},
+                                            {Kind::Wait, 0, 1500},
+                                            {Kind::Letter, U'R', 0}};
     EXPECT_EQ(*parsed, expected);
     for (const char* wrong : {"AB", "1", "A,", ",A", "wait:", "wait:x", "wait:60001", "Ф"})
         EXPECT_FALSE(parseKeyScript(wrong).has_value()) << wrong;

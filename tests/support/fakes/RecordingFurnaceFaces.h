@@ -43,6 +43,7 @@ public:
     void setPairedSerialNumber(std::uint32_t) override {}
     void parametersAccepted(bool) override {}
     void mmSaveTmtClick() override {}
+    void unlockTelemetryView() override { runState.telemetryUnlocked = true; }
     void adoptRecording(const RecordedTelemetry&, const RunNames&, const ProgParam&) override {}
 
     const FurnaceStatus& status() const override { return furnace; }
