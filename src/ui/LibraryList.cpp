@@ -52,13 +52,13 @@ void LibraryList::setEditorFocus(bool focused) {
 }
 
 bool LibraryList::sameEntries(const std::vector<QString>& names,
-                              const std::vector<std::uint32_t>& data) const {
+                              const std::vector<std::uint32_t>& itemData) const {
     if (count() != static_cast<int>(names.size()))
         return false;
     for (int row = 0; row < count(); ++row) {
         const QListWidgetItem* entry = item(row);
         const auto index = static_cast<std::size_t>(row);
-        if (entry->text() != names[index] || entry->data(kItemDataRole).toUInt() != data[index])
+        if (entry->text() != names[index] || entry->data(kItemDataRole).toUInt() != itemData[index])
             return false;
     }
     return true;
@@ -70,13 +70,13 @@ void LibraryList::setRowHeight(int height) {
 }
 
 void LibraryList::showEntries(const std::vector<QString>& names,
-                              const std::vector<std::uint32_t>& data, int selected) {
+                              const std::vector<std::uint32_t>& itemData, int selected) {
     const QSignalBlocker blocker(this);
-    if (!sameEntries(names, data)) {
+    if (!sameEntries(names, itemData)) {
         clear();
         for (std::size_t i = 0; i < names.size(); ++i) {
             auto* entry = new QListWidgetItem(names[i], this);
-            entry->setData(kItemDataRole, data[i]);
+            entry->setData(kItemDataRole, itemData[i]);
         }
     }
     if (selected >= 0 && selected < count()) {

@@ -26,7 +26,7 @@ public:
     void setEditorFocus(bool focused);
     // Shows the entries with their item data and the selection (-1: none), refilling the list
     // only when its entries changed, so that a new selection does not scroll it.
-    void showEntries(const std::vector<QString>& names, const std::vector<std::uint32_t>& data,
+    void showEntries(const std::vector<QString>& names, const std::vector<std::uint32_t>& itemData,
                      int selected);
     // Every row at least this high.
     void setRowHeight(int height);
@@ -44,7 +44,7 @@ protected:
 
 private:
     bool sameEntries(const std::vector<QString>& names,
-                     const std::vector<std::uint32_t>& data) const;
+                     const std::vector<std::uint32_t>& itemData) const;
 
     LibraryItemDelegate* m_delegate = nullptr;
     int m_pressedRow = -1;

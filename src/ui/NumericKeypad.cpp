@@ -35,7 +35,9 @@ NumericKeypad::NumericKeypad(const MessageCatalogue& catalogue, QWidget* parent)
     setObjectName("tkNumPad");
     setFocusPolicy(Qt::NoFocus);
     setStyleSheet(QStringLiteral(
-        "QFrame#tkNumPad { background: #fbfdff; border: 1px solid #7fa9c8; border-radius: 12px; }"
+        // The quick console names its own pad `tkEditNumPad`.
+        "QFrame#tkNumPad, QFrame#tkEditNumPad { background: #fbfdff; border: 1px solid #7fa9c8; "
+        "border-radius: 12px; }"
         "QPushButton#keyColon { min-height: 48px; padding: 0; font-size: 14pt; }"
         "QLabel#lblKeypadRange { color: #24394b; padding: 2px 4px 6px 4px; }"));
     auto* shadow = new QGraphicsDropShadowEffect(this);

@@ -510,6 +510,11 @@ void ParameterPages::focusField(bool pressing, std::size_t parameter) {
         showKeypadFor(target);
 }
 
+void ParameterPages::enterField(bool pressing, std::size_t parameter) {
+    focusField(pressing, parameter);
+    showKeypadFor(field(pressing, parameter));
+}
+
 void ParameterPages::showRefusedField(bool pressing, std::size_t parameter) {
     ParameterField* target = field(pressing, parameter);
     showRangeMark(*target);

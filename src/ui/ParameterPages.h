@@ -79,6 +79,8 @@ public:
     QCheckBox* cycleBox() const { return m_cbCycleProg; }
     // Gives a field the focus with its text selected, so that typing replaces it.
     void focusField(bool pressing, std::size_t parameter);
+    // The same, with the keypad brought up beside it (the quick console's entering of a field).
+    void enterField(bool pressing, std::size_t parameter);
     // A field that holds the operator on the layer: in the error colour, with the focus, and the
     // keypad beside it showing the field's range.
     void showRefusedField(bool pressing, std::size_t parameter);

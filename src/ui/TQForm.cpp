@@ -98,6 +98,14 @@ TQForm::TQForm(ConsoleModel& model, ConsoleScreens& screens, FurnaceActions& act
     buildMenus();
 
     auto* central = new QWidget(this);
+    central->setObjectName("QuickCentral");
+    // Touch targets: 48 px for every button, 64 px for the seven; the arrows need no padding.
+    central->setStyleSheet(QStringLiteral(
+        "QPushButton { min-height: 46px; }"
+        "QPushButton#btStartPausePrg, QPushButton#btStopPrg, QPushButton#btDn, QPushButton#btUp, "
+        "QPushButton#btHeat, QPushButton#btPump, QPushButton#btExit { min-height: 62px; }"
+        "QPushButton#btScrollParamsUp, QPushButton#btScrollParamsDn, "
+        "QPushButton#btnScrollTableUp, QPushButton#btnScrollTableDn { padding: 0; }"));
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(6, 4, 6, 6);
     layout->setSpacing(6);
@@ -337,7 +345,7 @@ void TQForm::repaintGraph() {
 
 void TQForm::focusParameter(std::uint8_t index) {
     m_pageControl1->setCurrentIndex(kParametersTab);
-    m_parameters->focusField(m_model.programs.currentLayer().isPressing(), index);
+    m_parameters->enterField(m_model.programs.currentLayer().isPressing(), index);
 }
 
 void TQForm::BeepOnClick() {
@@ -433,7 +441,7 @@ void TQForm::scrollParameters(int direction) {
 void TQForm::openParameters() {
     if (!m_pageControl1->changeTo(kParametersTab))
         return;
-    m_parameters->focusField(m_model.programs.currentLayer().isPressing(), 0);
+    m_parameters->enterField(m_model.programs.currentLayer().isPressing(), 0);
 }
 
 // Key X: the first layer is chosen when none is.

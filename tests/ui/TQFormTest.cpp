@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -254,7 +255,8 @@ TEST_F(TQFormTest, keysActInAFieldAndCtrlOrAltCombinationsDoNot) {
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(hintNextTick(), std::nullopt);
     // Ф lies on the A key: start, refused here with no port open.
-    QTest::keyClick(field, Qt::Key(0x0424), Qt::NoModifier);
+    QKeyEvent russianA(QEvent::KeyPress, 0x0424, Qt::NoModifier, QString(QChar(0x0424)));
+    QApplication::sendEvent(field, &russianA);
     EXPECT_EQ(hintNextTick(), 13);
     QTest::keyClick(field, Qt::Key_Escape);
     EXPECT_EQ(hintNextTick(), std::nullopt);
@@ -351,6 +353,8 @@ TEST_F(TQFormTest, theTwoConsolesShowTheSameAfterEveryStep) {
     EXPECT_EQ(quick().parameterPages().firingField(0)->text().toStdString(), "450");
     windows->screens().chooseLanguage(Language::English);
     expectSame("the language changed");
+    // The edits stay unsaved: the end of the test asks nothing.
+    model.programs.setProgramModified(false);
 }
 
 struct Screen {
@@ -390,8 +394,8 @@ TEST_F(TQFormTest, fitsOnBothScreenSizesInBothLanguages) {
             EXPECT_GE(control<QPushButton>(name7)->height(), 64) << name7 << " " << name;
         EXPECT_GE(control<QComboBox>("QcbMasses")->height(), 48) << name;
         auto* layers = control<LibraryList>("QlbLayers");
-        if (layers->count() > 0)
-            EXPECT_GE(layers->visualItemRect(layers->item(0)).height(), 44) << name;
+        ASSERT_GT(layers->count(), 0) << name;
+        EXPECT_GE(layers->visualItemRect(layers->item(0)).height(), 44) << name;
     }
 }
 

@@ -160,12 +160,12 @@ void QuickMassesTab::showLibrary(const ProgramModel& programs) {
         m_masses->setCurrentIndex(programs.selectedMass());
     }
     std::vector<QString> layers;
-    std::vector<std::uint32_t> data;
+    std::vector<std::uint32_t> itemData;
     for (const LayerListItem& item : programs.layerList()) {
         layers.push_back(qtext(item.name));
-        data.push_back(item.data);
+        itemData.push_back(item.data);
     }
-    m_layers->showEntries(layers, data, programs.selectedLayer());
+    m_layers->showEntries(layers, itemData, programs.selectedLayer());
 }
 
 void QuickMassesTab::showRun(bool runs, const std::string& layerName) {
