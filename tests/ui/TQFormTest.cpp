@@ -127,7 +127,9 @@ TEST_F(TQFormTest, everyControlOfTheDataModelIsThereUnderItsName) {
                              "btFullView",
                              "tkEditNumPad",
                              "pVsplyvPodskaz",
-                             "lblVsplyvPodskaz"})
+                             "lblVsplyvPodskaz",
+                             "cgQTempatureRange",
+                             "cgQRarefractionRange"})
         control(name);
     for (int n = 1; n <= 28; ++n)
         control<ParameterField>(("Edit" + std::to_string(n)).c_str());

@@ -4,6 +4,7 @@
 #include "console/QuickStateLines.h"
 #include "core/texts/ConsoleTexts.h"
 #include "core/texts/QuickTexts.h"
+#include "ui/BarGauge.h"
 #include "ui/ConsoleStyle.h"
 #include "ui/QtText.h"
 
@@ -16,6 +17,7 @@ namespace krn {
 namespace {
 
 constexpr int kReadingPointSize = 20;
+constexpr int kGaugeWidth = 18;
 // The mode line's caption has no name of its own; the other four are `Label1` to `Label4`.
 constexpr std::array<const char*, 5> kCaptionNames{"lblNameMode", "Label1", "Label2", "Label3",
                                                    "Label4"};
@@ -61,6 +63,17 @@ QuickStatePanel::QuickStatePanel(const MessageCatalogue& catalogue, QWidget* par
     m_temperature->setMinimumWidth(m_temperature->fontMetrics().horizontalAdvance("0000"));
     m_pressure->setMinimumWidth(m_pressure->fontMetrics().horizontalAdvance("000"));
     layout->addLayout(readings);
+    // The two gauges: the temperature over its 1200 °C scale and the vacuum in per cent.
+    m_temperatureGauge = new BarGauge(Qt::Vertical, this);
+    m_temperatureGauge->setObjectName("cgQTempatureRange");
+    m_temperatureGauge->setFillColour(QColor(0xd3, 0x2f, 0x2f));
+    m_vacuumGauge = new BarGauge(Qt::Vertical, this);
+    m_vacuumGauge->setObjectName("cgQRarefractionRange");
+    for (BarGauge* gauge : {m_temperatureGauge, m_vacuumGauge}) {
+        gauge->setShowText(false);
+        gauge->setFixedWidth(kGaugeWidth);
+        layout->addWidget(gauge);
+    }
 
     m_lines = new QWidget(this);
     m_lines->setObjectName("QuickStateLines");
@@ -111,6 +124,8 @@ void QuickStatePanel::refresh(const FurnaceStatus& status, bool answers) {
     if (status.statusReceived) {
         m_temperature->setText(QString::number(status.displayTemperature));
         m_pressure->setText(QString::number(status.vacuum));
+        m_temperatureGauge->setValue(temperatureGauge(status.temperature));
+        m_vacuumGauge->setValue(status.vacuum);
     }
     const auto parts = quickStateParts(status, m_catalogue.languageIndex());
     for (std::size_t i = 0; i < parts.size(); ++i) {

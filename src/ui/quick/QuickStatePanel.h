@@ -10,6 +10,8 @@ class QLabel;
 
 namespace krn {
 
+class BarGauge;
+
 // The quick console's furnace state (`lblNameFurnaceState`): temperature and vacuum, the mode,
 // heater, pump, chamber and press lines with their captions, and "Нет печи" (`Label9`) in their
 // place while no furnace answers.
@@ -30,6 +32,8 @@ private:
     QLabel* m_pressurePrefix = nullptr;
     QLabel* m_pressure = nullptr;
     QLabel* m_noFurnace = nullptr;
+    BarGauge* m_temperatureGauge = nullptr;
+    BarGauge* m_vacuumGauge = nullptr;
     QWidget* m_lines = nullptr;
     // Mode, heater, pump, chamber and press: caption and value.
     std::array<QLabel*, 5> m_captions{};
