@@ -520,10 +520,10 @@ bool TQForm::FormKeyDown(const KeyStroke& stroke) {
     return true;
 }
 
-// The form sees every key first while it is the active window, also in a field or the mass box;
-// its modal dialogs are windows of their own and keep their keys.
+// The form sees every key that goes to it first, also in a field or the mass box; its modal
+// dialogs are windows of their own and keep their keys.
 bool TQForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || !isActiveWindow())
+    if (event->type() != QEvent::KeyPress || !isVisible())
         return QMainWindow::eventFilter(watched, event);
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this || QApplication::activeModalWidget())
