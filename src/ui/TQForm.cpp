@@ -103,7 +103,8 @@ TQForm::TQForm(ConsoleModel& model, ConsoleScreens& screens, FurnaceActions& act
     central->setStyleSheet(QStringLiteral(
         "QPushButton { min-height: 46px; }"
         "QPushButton#btStartPausePrg, QPushButton#btStopPrg, QPushButton#btDn, QPushButton#btUp, "
-        "QPushButton#btHeat, QPushButton#btPump, QPushButton#btExit { min-height: 62px; }"
+        "QPushButton#btHeat, QPushButton#btPump, QPushButton#btExit { min-height: 62px; "
+        "padding: 0 8px; }"
         "QPushButton#btScrollParamsUp, QPushButton#btScrollParamsDn, "
         "QPushButton#btnScrollTableUp, QPushButton#btnScrollTableDn { padding: 0; }"));
     auto* layout = new QVBoxLayout(central);
