@@ -3,8 +3,10 @@
 namespace krn {
 
 ServiceProcedures::ServiceProcedures(const ProcedureParts& parts)
-    : m_link(parts.link)
+    : m_parts(parts)
+    , m_link(parts.link)
     , m_clock(parts.clock)
+    , m_paramsGate(parts.link)
     , m_logbook(parts.logbookFile, parts.log, parts.catalogue)
     , m_recorder(parts.link, m_logbook)
     , m_correctionRun(parts, m_recorder)
@@ -24,6 +26,7 @@ void ServiceProcedures::replyHandled(const HandledReply& reply) {
     if (reply.decoded)
         ++m_decoded[reply.command];
     m_recorder.replyHandled(reply);
+    m_paramsGate.replyHandled(reply);
 }
 
 void ServiceProcedures::recordParametersWritten() {

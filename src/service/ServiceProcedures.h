@@ -8,6 +8,7 @@
 #include "service/HeaterFiring.h"
 #include "service/LogbookRecorder.h"
 #include "service/OverheatAdjustment.h"
+#include "service/ParamsWriteGate.h"
 #include "service/ProcedureParts.h"
 #include "service/TemperatureCorrectionRun.h"
 #include "service/VacuumCalibration.h"
@@ -19,7 +20,7 @@
 namespace krn {
 
 // The service procedures of one furnace, each attached to the followed operation it runs under,
-// and the logbook their ends go to.
+// the logbook their ends go to, and the gate of the parameter block the service windows edit.
 class ServiceProcedures {
 public:
     explicit ServiceProcedures(const ProcedureParts& parts);
@@ -46,16 +47,21 @@ public:
     // those whose values were taken (a reply of the wrong length is not).
     std::uint32_t repliesTo(Command command) const { return m_replies[code(command)]; }
     std::uint32_t decodedRepliesTo(Command command) const { return m_decoded[code(command)]; }
+    ParamsWriteGate& paramsGate() { return m_paramsGate; }
+    // What the procedures work with, for the settings the service windows change beside them.
+    const ProcedureParts& parts() const { return m_parts; }
     void setTrace(TraceLog* trace);
     void setObserver(ProcedureObserver* observer);
 
 private:
     std::array<ServiceProcedure*, 6> all();
 
+    ProcedureParts m_parts;
     FurnaceLink& m_link;
     const Clock& m_clock;
     std::array<std::uint32_t, 256> m_replies{};
     std::array<std::uint32_t, 256> m_decoded{};
+    ParamsWriteGate m_paramsGate;
     CalibrationLogbook m_logbook;
     LogbookRecorder m_recorder;
     TemperatureCorrectionRun m_correctionRun;
