@@ -20,7 +20,7 @@ constexpr int kUserNameLength = 150;
 constexpr int kPasswordLength = 9;
 constexpr int kSecretLength = 18;
 
-constexpr std::array<EntryModeSpec, 11> kModes{{
+constexpr std::array<EntryModeSpec, 12> kModes{{
     {EntryMode::AddMass, &et::kAddMassCaption, &et::kNameField, nullptr, &et::kAddMassHelp,
      InputKind::MassName, kNameFieldLength, KeyboardLayout::Standard, true, false, false},
     {EntryMode::AddLayer, &et::kAddLayerCaption, &et::kNameField, nullptr, &et::kAddLayerHelp,
@@ -47,6 +47,9 @@ constexpr std::array<EntryModeSpec, 11> kModes{{
      &et::kDeletionPasswordHelp, InputKind::Digits, kPasswordLength, KeyboardLayout::Standard, true,
      false, true},
     {EntryMode::TelemetryPassword, &et::kPasswordCaption, &et::kPasswordPrompt, nullptr,
+     &et::kServicePasswordHelp, InputKind::Password, kSecretLength, KeyboardLayout::Standard, true,
+     false, true},
+    {EntryMode::ServicePassword, &et::kPasswordCaption, &et::kPasswordPrompt, nullptr,
      &et::kServicePasswordHelp, InputKind::Password, kSecretLength, KeyboardLayout::Standard, true,
      false, true},
 }};

@@ -32,6 +32,7 @@ enum class EntryMode {
     LoginPassword,
     DeletionPassword,  // the password again, to confirm a user's deletion
     TelemetryPassword, // unlocks the recorded curve on the graph
+    ServicePassword,   // opens the office window
 };
 
 struct EntryModeSpec {

@@ -12,6 +12,7 @@
 #include "ui/TForm1.h"
 #include "ui/TFormWelcome.h"
 #include "ui/TQForm.h"
+#include "ui/service/ServiceWindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -57,6 +58,7 @@ ConsoleWindows::ConsoleWindows(ConsoleModel& model, FurnaceSession& furnace,
     QObject::connect(&m_furnace, &FurnaceSession::secondTicked, m_console.get(),
                      [this] { showCaptions(); });
     connectRunHooks();
+    connectServiceWindows(model, welcome.users.hasher, dialogs);
     m_activity = std::make_unique<ActivityWatch>(
         [this](const QWidget* window) {
             return window == m_console.get() || window == m_quick.get();
@@ -99,6 +101,26 @@ void ConsoleWindows::connectRunHooks() {
     };
 }
 
+void ConsoleWindows::connectServiceWindows(ConsoleModel& model, const PasswordHasher& hasher,
+                                           OperatorDialogs& dialogs) {
+    m_service = std::make_unique<ServiceWindows>(
+        ServiceWindowParts{model, m_furnace.furnace(), dialogs}, hasher,
+        [this]() -> TAddMass& { return m_console->entryDialog(); }, m_console.get());
+    ConsoleReactions::WindowHooks& hooks = m_reactions.hooks();
+    hooks.cancelAutotest = [this] {
+        m_service->cancelAutotest();
+    };
+    hooks.resetServiceHeatKey = [this] {
+        m_service->refresh();
+    };
+    QObject::connect(m_console.get(), &TForm1::serviceBasicRequested,
+                     [this] { m_service->mmServiceBasicClick(); });
+    QObject::connect(m_console.get(), &TForm1::officeRequested,
+                     [this] { m_service->mmOfficeClick(); });
+    QObject::connect(m_console.get(), &TForm1::autotestRequested,
+                     [this] { m_service->mmAutotestClick(); });
+}
+
 void ConsoleWindows::showCaptions() {
     const Furnace& furnace = m_furnace.furnace();
     const Language language = m_model.catalogue.languageIndex();
@@ -122,6 +144,7 @@ ConsoleWindows::~ConsoleWindows() {
     m_displayTick.stop();
     m_reactions.hooks() = {};
     m_screens.setShell(nullptr);
+    m_service.reset();
     m_console.reset();
     m_quick.reset();
     m_welcome.reset();
@@ -141,6 +164,7 @@ void ConsoleWindows::refresh() {
     m_console->refreshFurnaceViews();
     if (m_quick->isVisible())
         m_quick->refresh();
+    m_service->refresh();
     paintStandbyBackgrounds();
 }
 
@@ -162,6 +186,7 @@ void ConsoleWindows::showLanguage(bool changed) {
         m_console->ReLanguageForm1();
         m_welcome->ReLangWForm();
         m_quick->applyLanguage();
+        m_service->relabel();
     }
     const Language language = m_model.catalogue.languageIndex();
     m_console->tickLanguage(language);

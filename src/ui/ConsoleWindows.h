@@ -21,6 +21,8 @@ class ActivityWatch;
 class HintStyle;
 class ConsoleReactions;
 class FurnaceSession;
+class PasswordHasher;
+class ServiceWindows;
 class TFormWelcome;
 class TForm1;
 class TQForm;
@@ -55,6 +57,8 @@ public:
     TQForm& quick() { return *m_quick; }
     TForm1& console() { return *m_console; }
     ConsoleScreens& screens() { return m_screens; }
+    // The service menu's windows, whichever console's menu opens them.
+    ServiceWindows& service() { return *m_service; }
 
     // Shows the welcome window, maximised.
     void show();
@@ -71,6 +75,8 @@ private:
 
     void paintStandbyBackgrounds();
     void connectRunHooks();
+    void connectServiceWindows(ConsoleModel& model, const PasswordHasher& hasher,
+                               OperatorDialogs& dialogs);
     // The one-second cycle's caption on every window: furnace, port and user, then the run's.
     void showCaptions();
 
@@ -83,6 +89,7 @@ private:
     std::unique_ptr<TFormWelcome> m_welcome;
     std::unique_ptr<TQForm> m_quick;
     std::unique_ptr<TForm1> m_console;
+    std::unique_ptr<ServiceWindows> m_service;
     QTimer m_displayTick;
     std::unique_ptr<ActivityWatch> m_activity;
     std::unique_ptr<HintStyle> m_hints;

@@ -101,6 +101,10 @@ signals:
     void nightModeRequested();
     // The settings menu was opened: the furnace is asked for fresh settings.
     void settingsMenuOpened();
+    // The service menu's windows: service settings, office parameters, autotest.
+    void serviceBasicRequested();
+    void officeRequested();
+    void autotestRequested();
 
 protected:
     bool event(QEvent* event) override;

@@ -179,6 +179,10 @@ void TForm1::buildMenus() {
     connect(settings, &QMenu::aboutToShow, this, &TForm1::settingsMenuOpened);
     connect(this, &TForm1::settingsMenuOpened, this, [this] { m_furnace.readSettings(); });
     connect(this, &TForm1::nightModeRequested, this, [this] { m_furnace.enterNightMode(); });
+    connect(m_menuItems.value("mmServiceBasic"), &QAction::triggered, this,
+            &TForm1::serviceBasicRequested);
+    connect(m_menuItems.value("mmOffice"), &QAction::triggered, this, &TForm1::officeRequested);
+    connect(m_menuItems.value("mmAutotest"), &QAction::triggered, this, &TForm1::autotestRequested);
 
     QMenu* help = addMenu(bar, "mmHelp1");
     addItem(help, "mmVersion");

@@ -93,11 +93,7 @@ inline constexpr TextPair kAboutOffice{
 inline constexpr TextPair kAwaitingParameters{"Чтение параметров печи...",
                                               "Reading the furnace's parameters..."};
 
-// The office password and the heater firing in the entry dialog.
-inline constexpr TextPair kServicePasswordHelp{
-    "Для работников сервисных центров. Сервисные программы позволяют более детально настроить "
-    "печь. Необходимо ввести пароль, чтобы попасть в Сервисные программы, и нажать клавишу ENTER.",
-    "question"};
+// The heater firing.
 inline constexpr TextPair kHeaterFiringCaption{"Обжиг нагревателя", "Heater firing"};
 inline constexpr TextPair kHeaterFiringHelp{
     "Первоначальный обжиг нагревателя. Технологическая операция для закалки нового нагревателя. "
