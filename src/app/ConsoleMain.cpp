@@ -13,6 +13,7 @@
 #include "ui/ScreenshotGraph.h"
 #include "ui/ScreenshotLibrary.h"
 #include "ui/ScreenshotRunner.h"
+#include "ui/service/ScreenshotService.h"
 
 #include <QApplication>
 #include <QCommandLineOption>
@@ -38,6 +39,7 @@ struct Options {
     QString screenshotTrainer;
     QString screenshotGraph;
     QString screenshotKeys;
+    QString screenshotScene;
 };
 
 Options parseOptions(const QCoreApplication& app) {
@@ -92,6 +94,10 @@ Options parseOptions(const QCoreApplication& app) {
         "a letter, F7, Esc or wait:N (N ms).",
         "KEYS");
     screenshotKeys.setFlags(QCommandLineOption::HiddenFromHelp);
+    QCommandLineOption screenshotScene(
+        "screenshot-scene",
+        "What a service window does before the picture: vacuum, correction or drive.", "NAME");
+    screenshotScene.setFlags(QCommandLineOption::HiddenFromHelp);
     const QCommandLineOption telemetryUpload(
         "telemetry-upload",
         "Upload the furnace's state to the service server every PERIOD seconds (60, 30, 20, 10) "
@@ -101,8 +107,8 @@ Options parseOptions(const QCoreApplication& app) {
         "simulator-arg", "One more argument for the simulator (repeatable), e.g. --speed.", "ARG");
     parser.addOptions({dataDir, port, simulate, trace, userStore, screenshot, screenshotWindow,
                        screenshotOpen, screenshotSelect, screenshotRun, screenshotCycles,
-                       screenshotTrainer, screenshotGraph, screenshotKeys, simulatorArgument,
-                       telemetryUpload});
+                       screenshotTrainer, screenshotGraph, screenshotKeys, screenshotScene,
+                       simulatorArgument, telemetryUpload});
     parser.process(app);
     Options options;
     if (parser.isSet(dataDir))
@@ -125,6 +131,7 @@ Options parseOptions(const QCoreApplication& app) {
     options.screenshotTrainer = parser.value(screenshotTrainer);
     options.screenshotGraph = parser.value(screenshotGraph);
     options.screenshotKeys = parser.value(screenshotKeys);
+    options.screenshotScene = parser.value(screenshotScene);
     options.console.simulatorArguments = parser.values(simulatorArgument);
     if (parser.isSet(telemetryUpload)) {
         options.console.telemetryUpload =
@@ -209,7 +216,11 @@ int main(int argc, char* argv[]) {
         console.createWindows();
         console.windows().show();
         console.startFurnace();
-        if (!options.screenshotFile.isEmpty()) {
+        if (!options.screenshotFile.isEmpty() && krn::isServiceWindow(options.screenshotWindow)) {
+            krn::scheduleServiceScreenshot(console.windows(), options.screenshotWindow,
+                                           options.screenshotScene, options.screenshotFile,
+                                           furnaceShown(console));
+        } else if (!options.screenshotFile.isEmpty()) {
             krn::prepareScreenshotLibrary(console.windows().console(), options.screenshotOpen,
                                           options.screenshotSelect);
             krn::scheduleScreenshot(

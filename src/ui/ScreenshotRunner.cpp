@@ -163,6 +163,10 @@ void startRun(TForm1& console, const ScreenshotRun& run) {
 
 } // namespace
 
+void takeScreenshotAndQuit(const QString& file) {
+    saveAndQuit(file);
+}
+
 void scheduleScreenshot(ConsoleModel& model, ConsoleWindows& windows, const QString& windowName,
                         const QString& file, std::function<bool()> ready,
                         std::optional<ScreenshotRun> run, std::function<void()> beforePicture,

@@ -32,4 +32,7 @@ void scheduleScreenshot(ConsoleModel& model, ConsoleWindows& windows, const QStr
                         std::optional<ScreenshotRun> run = std::nullopt,
                         std::function<void()> beforePicture = {}, const QString& keys = {});
 
+// Saves a picture of the screen to `file` and ends the application.
+void takeScreenshotAndQuit(const QString& file);
+
 } // namespace krn

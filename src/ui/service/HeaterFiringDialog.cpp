@@ -7,11 +7,18 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace krn {
 
 namespace tx = texts::servicewindow;
+
+namespace {
+
+constexpr int kMinimumWidth = 520;
+
+} // namespace
 
 HeaterFiringDialog::HeaterFiringDialog(const ServiceWindowParts& parts, QWidget* parent)
     : QDialog(parent)
@@ -43,6 +50,13 @@ HeaterFiringDialog::HeaterFiringDialog(const ServiceWindowParts& parts, QWidget*
     m_help->setWordWrap(true);
     layout->addWidget(m_help);
     layout->addStretch(1);
+    // A touch panel has no title bar to close it by.
+    m_cancel = new QPushButton(this);
+    m_cancel->setObjectName("btnCancel");
+    connect(m_cancel, &QPushButton::clicked, this, &HeaterFiringDialog::reject);
+    layout->addWidget(m_cancel, 0, Qt::AlignRight);
+    setMinimumWidth(kMinimumWidth);
+    setStyleSheet("QDialog#HeaterFiringDialog { border: 2px solid #1f6fb2; }");
     relabel();
 }
 
@@ -51,6 +65,7 @@ void HeaterFiringDialog::relabel() {
     setWindowTitle(qtext(c, tx::kHeaterFiringCaption));
     m_caption->setText(qtext(c, tx::kHeaterFiringCaption));
     m_help->setText(qtext(c, tx::kHeaterFiringHelp));
+    m_cancel->setText(qtext(c, tx::kCancel));
     refresh();
 }
 

@@ -6,6 +6,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace krn {
 
@@ -31,6 +32,7 @@ private:
     QLineEdit* m_stepName = nullptr;
     QLabel* m_note = nullptr;
     QLabel* m_help = nullptr;
+    QPushButton* m_cancel = nullptr;
 };
 
 } // namespace krn

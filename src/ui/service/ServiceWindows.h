@@ -38,6 +38,7 @@ public:
     TFormServices* services() const { return m_services; }
     TFormOffices* offices() const { return m_offices; }
     TFormAutotest* autotest() const { return m_autotest; }
+    Furnace& furnace() const { return m_parts.furnace; }
 
 private:
     bool officePasswordGiven();

@@ -166,9 +166,8 @@ QGroupBox* TFormOffices::buildCounters() {
     return m_counterGroup;
 }
 
-QGroupBox* TFormOffices::buildProcedures() {
-    auto* box = new QGroupBox(this);
-    box->setFlat(true);
+QWidget* TFormOffices::buildProcedures() {
+    auto* box = new QWidget(this);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     m_overheatGroup = group("gbOverheatAdjustment", box);

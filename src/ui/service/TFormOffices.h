@@ -41,7 +41,7 @@ private:
     QGroupBox* buildReadings();
     QGroupBox* buildAmbient();
     QGroupBox* buildCounters();
-    QGroupBox* buildProcedures();
+    QWidget* buildProcedures();
     void btnHeaterFiringClick();
     void btnStartOverheatAdjustClick();
     bool procedureRuns();

@@ -93,6 +93,7 @@ void TFormServices::buildControls() {
         auto* tab = new QPushButton(this);
         tab->setObjectName(QString("tab%1").arg(i));
         tab->setCheckable(true);
+        tab->setProperty("pageTab", true);
         tabGroup->addButton(tab, static_cast<int>(i));
         tabs->addWidget(tab);
         m_tabs.at(i) = tab;
@@ -126,6 +127,8 @@ void TFormServices::buildControls() {
     m_keypad = new NumericKeypad(m_parts.model.catalogue, this);
     m_keypad->hide();
     m_tabs.front()->setChecked(true);
+    setStyleSheet("QPushButton[pageTab=\"true\"]:checked { background: #1f6fb2; color: white; "
+                  "border-color: #1f6fb2; }");
     setMinimumSize(kMinimumWidth, kMinimumHeight);
 }
 
@@ -187,8 +190,8 @@ QWidget* TFormServices::buildVacuumPage() {
             [this] { toggle(m_parts.furnace.procedures().vacuumCalibration()); });
     m_vacuumProgress = new QLabel(widget);
     m_vacuumProgress->setObjectName("lblVacProgress");
-    grid->addWidget(m_vacuumStart, 0, 0);
-    grid->addWidget(m_vacuumProgress, 0, 1, 1, 2);
+    grid->addWidget(m_vacuumStart, 0, 0, 1, 2);
+    grid->addWidget(m_vacuumProgress, 0, 2, 1, 2);
     m_kv = readOnlyNumber("edtKvac", widget);
     UpDown kv = makeUpDown("udKvac", widget);
     m_kvUp = kv.up;
@@ -197,16 +200,20 @@ QWidget* TFormServices::buildVacuumPage() {
             [this] { m_settings.vacuumCoefficientStep(true); });
     connect(m_kvDown, &QToolButton::clicked, this,
             [this] { m_settings.vacuumCoefficientStep(false); });
-    grid->addWidget(m_kv, 1, 0);
-    grid->addWidget(kv.widget, 1, 1);
+    m_kvLabel = new QLabel(widget);
+    grid->addWidget(m_kvLabel, 1, 0);
+    grid->addWidget(m_kv, 1, 1);
+    grid->addWidget(kv.widget, 1, 2);
     m_economy = new QComboBox(widget);
     m_economy->setObjectName("cmbEconomMode");
     for (int i = 0; i < ServiceSettings::kEconomyItems; ++i)
         m_economy->addItem(QString());
     connect(m_economy, &QComboBox::activated, this,
             [this](int index) { m_settings.economyChosen(index); });
-    grid->addWidget(m_economy, 2, 0);
-    grid->setColumnStretch(2, 1);
+    m_economyLabel = new QLabel(widget);
+    grid->addWidget(m_economyLabel, 2, 0);
+    grid->addWidget(m_economy, 2, 1, 1, 2);
+    grid->setColumnStretch(3, 1);
     static_cast<QVBoxLayout*>(widget->layout())->addLayout(grid);
     static_cast<QVBoxLayout*>(widget->layout())->addStretch(1);
     return widget;
@@ -233,10 +240,14 @@ QWidget* TFormServices::buildCorrectionPage() {
     m_holdTime->setObjectName("lblTimeCorr");
     m_correctionProgress = new QLabel(widget);
     m_correctionProgress->setObjectName("lblCorrProgress");
+    auto* times = new QHBoxLayout;
+    times->setSpacing(16);
+    times->addWidget(m_holdTime);
+    times->addWidget(m_correctionProgress);
+    times->addStretch(1);
     grid->addWidget(m_heat, 1, 0);
-    grid->addWidget(m_holdTime, 1, 1);
-    grid->addWidget(m_correctionProgress, 1, 2);
-    grid->setColumnStretch(3, 1);
+    grid->addLayout(times, 1, 1, 1, 2);
+    grid->setColumnStretch(2, 1);
     static_cast<QVBoxLayout*>(widget->layout())->addLayout(grid);
     static_cast<QVBoxLayout*>(widget->layout())->addStretch(1);
     return widget;
@@ -307,6 +318,8 @@ void TFormServices::relabel() {
         m_about.at(static_cast<std::size_t>(i))->setText(qtext(c, *kPageAbout[i]));
     }
     m_support->setToolTip(qtext(c, tx::kSupportHint));
+    m_kvLabel->setText(qtext(c, tx::kVacuumCoefficientLog));
+    m_economyLabel->setText(qtext(c, tx::kVacuumPumpControl));
     for (int i = 0; i < ServiceSettings::kEconomyItems; ++i)
         m_economy->setItemText(i, qtext(ServiceSettings::economyItem(i, c)));
     for (std::size_t i = 0; i < m_switches.size(); ++i)

@@ -71,6 +71,8 @@ private:
     std::array<QComboBox*, 5> m_clock{}; // hours, minutes, day, month, year
     QPushButton* m_vacuumStart = nullptr;
     QLabel* m_vacuumProgress = nullptr;
+    QLabel* m_kvLabel = nullptr;
+    QLabel* m_economyLabel = nullptr;
     QLineEdit* m_kv = nullptr;
     QToolButton* m_kvUp = nullptr;
     QToolButton* m_kvDown = nullptr;
