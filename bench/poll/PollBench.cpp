@@ -6,7 +6,11 @@
 // core, and how long one poll round takes (the status reads one tick asks for, from the tick
 // to the last reply) against the time its frames take on a 9600-baud line.
 //
-// Usage: krn_bench_poll [seconds] [simulator [simulator options...]]   (default 60 s)
+// With --office the office window is open (its measurements read on every tick) and an overheat
+// adjustment runs (its progress and the parameter block read on every tick), as a technician
+// would have it; a round should then stay within 400 ms.
+//
+// Usage: krn_bench_poll [--office] [seconds] [simulator [simulator options...]]   (default 60 s)
 
 #include "core/Clock.h"
 #include "core/MessageCatalogue.h"
@@ -20,6 +24,7 @@
 #include "programs/ProgParam.h"
 #include "programs/ProgramLibrary.h"
 #include "run/Furnace.h"
+#include "service/OfficeParameters.h"
 #include "support/fakes/FakeDialogs.h"
 #include "support/fakes/FakeModeWindows.h"
 #include "support/fakes/FakePortDialog.h"
@@ -46,6 +51,7 @@ constexpr double kLineBytesPerSecond = 960.0;
 constexpr double kCpuGoal = 0.01;
 constexpr double kRoundGoal = 1.2;
 constexpr int kWarmUpMs = 2000;
+constexpr double kOfficeRoundGoal = 0.4; // s
 
 double cpuSeconds() {
     rusage usage{};
@@ -108,7 +114,7 @@ private:
     std::vector<Round> m_rounds;
 };
 
-void printRounds(std::vector<Round> rounds) {
+void printRounds(std::vector<Round> rounds, bool office) {
     std::sort(rounds.begin(), rounds.end(),
               [](const Round& a, const Round& b) { return a.seconds < b.seconds; });
     double total = 0;
@@ -134,6 +140,10 @@ void printRounds(std::vector<Round> rounds) {
     std::printf("round / wire time     mean %.3f, max %.3f (goal <= %.1f: %s)\n", mean / wire,
                 rounds.back().seconds / wire, kRoundGoal,
                 mean / wire <= kRoundGoal ? "met" : "NOT met");
+    if (office)
+        std::printf("office round          max %.1f ms (goal <= %.0f ms: %s)\n",
+                    rounds.back().seconds * 1e3, kOfficeRoundGoal * 1e3,
+                    rounds.back().seconds <= kOfficeRoundGoal ? "met" : "NOT met");
 }
 
 struct Console {
@@ -196,7 +206,14 @@ struct Console {
     ~Console() { furnace.setRequestNotifier(nullptr); }
 };
 
-int measure(Console& console, double seconds) {
+// The office window as it opens, and the overheat adjustment started from it.
+bool openOffice(Console& console, OfficeParameters& office) {
+    office.windowOpened();
+    console.furnace.handOver().setOfficeFormOpen(true);
+    return console.furnace.procedures().overheatAdjustment().start();
+}
+
+int measure(Console& console, double seconds, bool office) {
     console.rounds.measure(true);
     const double cpuBefore = cpuSeconds();
     QElapsedTimer wall;
@@ -214,14 +231,17 @@ int measure(Console& console, double seconds) {
         std::printf("console CPU time      %.3f s = %.3f %% of one core (goal <= %.0f %%: %s)\n",
                     cpu, 100 * cpu / elapsed, 100 * kCpuGoal,
                     cpu / elapsed <= kCpuGoal ? "met" : "NOT met");
-        printRounds(console.rounds.rounds());
+        if (office && !console.furnace.procedures().overheatAdjustment().running())
+            std::printf("the overheat adjustment ended before the measurement did\n");
+        printRounds(console.rounds.rounds(), office);
         std::fflush(stdout);
         QCoreApplication::exit(0);
     });
     return QCoreApplication::exec();
 }
 
-int run(double seconds, const QString& simulatorPath, const QStringList& simulatorOptions) {
+int run(double seconds, bool office, const QString& simulatorPath,
+        const QStringList& simulatorOptions) {
     Console console;
     SimulatorProcess simulator;
     if (!simulator.start(simulatorPath, QStringList{"--no-control"} + simulatorOptions)) {
@@ -246,21 +266,30 @@ int run(double seconds, const QString& simulatorPath, const QStringList& simulat
     }
     ready.stop();
     deadline.stop();
+    OfficeParameters officeWindow(console.furnace.procedures());
+    if (office && !openOffice(console, officeWindow)) {
+        std::fprintf(stderr, "the overheat adjustment did not start\n");
+        return 1;
+    }
     QTimer::singleShot(kWarmUpMs, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
-    return measure(console, seconds);
+    return measure(console, seconds, office);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments().mid(1);
+    QStringList args = QCoreApplication::arguments().mid(1);
+    const bool office = !args.isEmpty() && args.front() == "--office";
+    if (office)
+        args.removeFirst();
     const double seconds = args.size() > 0 ? args[0].toDouble() : 60.0;
     const QString simulator = args.size() > 1 ? args[1] : QStringLiteral(KRN_FURNACE_SIM);
     if (seconds <= 0) {
-        std::fprintf(stderr, "usage: krn_bench_poll [seconds] [simulator [options...]]\n");
+        std::fprintf(stderr,
+                     "usage: krn_bench_poll [--office] [seconds] [simulator [options...]]\n");
         return 2;
     }
-    return run(seconds, simulator, args.mid(2));
+    return run(seconds, office, simulator, args.mid(2));
 }
