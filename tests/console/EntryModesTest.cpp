@@ -72,7 +72,17 @@ TEST(EntryModes, everyModeHasItsTextsAndOneRow) {
         EXPECT_GT(entry.maxLength, 0);
         EXPECT_EQ(&entryModeSpec(entry.mode), &entry);
     }
-    EXPECT_EQ(seen.size(), static_cast<std::size_t>(EntryMode::TelemetryPassword) + 1);
+    EXPECT_EQ(seen.size(), static_cast<std::size_t>(EntryMode::ServicePassword) + 1);
+}
+
+TEST(EntryModes, theOfficePasswordIsAMaskedPasswordOfEighteenCharacters) {
+    const EntryModeSpec& password = entryModeSpec(EntryMode::ServicePassword);
+    EXPECT_TRUE(password.masked);
+    EXPECT_EQ(password.maxLength, 18);
+    EXPECT_EQ(password.caption->ru, "Ввод пароля");
+    EXPECT_EQ(password.prompt->en, "Enter your password:");
+    EXPECT_EQ(password.input, InputKind::Password);
+    EXPECT_EQ(typeEntryText("12345678901234567890", password), "123456789012345678");
 }
 
 TEST(EntryModes, modesTakeTheirLimitsAndControls) {
