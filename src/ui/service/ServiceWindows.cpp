@@ -28,7 +28,7 @@ void ServiceWindows::mmServiceBasicClick() {
     m_parts.furnace.raise(Request::ReadParameters);
     if (!m_services)
         m_services = new TFormServices(m_parts, m_parent);
-    m_services->open();
+    m_services->showModally();
 }
 
 void ServiceWindows::mmOfficeClick() {
@@ -36,7 +36,7 @@ void ServiceWindows::mmOfficeClick() {
         return;
     if (!m_offices)
         m_offices = new TFormOffices(m_parts, m_parent);
-    m_offices->open();
+    m_offices->showModally();
 }
 
 void ServiceWindows::mmAutotestClick() {

@@ -221,7 +221,7 @@ void TFormOffices::relabel() {
     refresh();
 }
 
-void TFormOffices::open() {
+void TFormOffices::showModally() {
     prepareToShow();
     exec();
 }

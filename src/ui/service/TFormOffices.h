@@ -26,7 +26,7 @@ public:
     ~TFormOffices() override;
 
     // Shows the window modally; the poll reads its measurements meanwhile.
-    void open();
+    void showModally();
     // What opening does before the window shows: the block and the readings are asked for.
     void prepareToShow();
     void refresh();

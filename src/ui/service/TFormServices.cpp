@@ -328,7 +328,7 @@ void TFormServices::relabel() {
     refresh();
 }
 
-void TFormServices::open() {
+void TFormServices::showModally() {
     prepareToShow();
     exec();
 }

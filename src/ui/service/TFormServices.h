@@ -28,7 +28,7 @@ public:
     explicit TFormServices(const ServiceWindowParts& parts, QWidget* parent = nullptr);
 
     // Shows the window modally with the furnace's values (`mmServiceBasicClick`).
-    void open();
+    void showModally();
     // What opening does before the window shows: the block is asked for, the fields filled.
     void prepareToShow();
     void refresh();
