@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -179,8 +180,19 @@ TEST_F(TFormWelcomeTest, keyFourOpensTheFurnaceSettingsForAnyoneButNotDuringARun
     QSignalSpy settings(windows->console().menuItem("mmServiceBasic"), &QAction::triggered);
     EXPECT_FALSE(button("btnSettings")->isEnabled());
 
+    // The service window comes up modally; it is closed again once it is up.
+    QString opened;
+    QTimer::singleShot(0, [&opened] {
+        if (auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            opened = window->objectName();
+            window->reject();
+        }
+    });
     QTest::keyClick(&welcome->usersList(), Qt::Key_4);
     EXPECT_EQ(settings.count(), 1);
+    EXPECT_EQ(opened.toStdString(), "TFormServices");
+    welcome->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(welcome));
 
     furnace().run().set(FiringRun);
     QTest::keyClick(&welcome->usersList(), Qt::Key_4);
