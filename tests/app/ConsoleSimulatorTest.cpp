@@ -3,6 +3,7 @@
 #include "core/TextEncoding.h"
 #include "programs/ProgramFiles.h"
 #include "run/ZoneTable.h"
+#include "service/ServiceProcedures.h"
 #include "support/TempFolder.h"
 #include "support/fakes/FakeDialogs.h"
 #include "support/fakes/FakeFileDialogs.h"
@@ -243,6 +244,28 @@ TEST_F(ConsoleOnSimulator, theWelcomeNightKeySwitchesOffOnlyAfterTheFurnaceHasIt
     EXPECT_EQ(dialogs.shown[1].text, "Выключить Пульт управления?");
     // The furnace took the commands: it reports night mode.
     EXPECT_TRUE(waitFor([&] { return logged("Спящий режим"); }));
+}
+
+// The console as composed keeps its calibration logbook in the program folder: a drive
+// calibration on the simulator, sped up, leaves its line there.
+TEST_F(ConsoleOnSimulator, aCalibrationLeavesItsLineInTheConsolesLogbook) {
+    startSimulated("24", {"--speed", "20"});
+    ASSERT_TRUE(waitFor([&] { return status().identified && status().modeReceived; }));
+    ASSERT_TRUE(console->furnace().furnace().procedures().driveCalibration().start());
+
+    const auto logbook = folder.path() / "Service" / "calibration-logbook.jsonl";
+    std::string line;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            std::ifstream file(logbook);
+            return static_cast<bool>(std::getline(file, line));
+        },
+        60s))
+        << "no logbook line in " << logbook;
+    EXPECT_NE(line.find(R"("serial": 123456, "model": 24, "procedure": "drive-calibration", )"
+                        R"("result": "completed")"),
+              std::string::npos)
+        << line;
 }
 
 TEST_F(ConsoleOnSimulator, aPortNamedOnTheCommandLineIsOpenedWithoutASearch) {
