@@ -13,6 +13,7 @@ enum class ActiveScreen : std::uint8_t {
     Quick,
     ProgramSettings,
     EntryDialog,
+    ServiceSettings,
 };
 
 } // namespace krn

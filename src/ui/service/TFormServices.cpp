@@ -6,6 +6,7 @@
 #include "core/texts/ServiceWindowTexts.h"
 #include "service/ControllerParams.h"
 #include "service/ServicePageTexts.h"
+#include "ui/ConsoleStyle.h"
 #include "ui/NumericKeypad.h"
 #include "ui/QtText.h"
 #include "ui/service/FurnaceReadout.h"
@@ -16,6 +17,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -467,6 +469,20 @@ bool TFormServices::hotKey(int key) {
     if (m_parts.furnace.operation().is(ServiceOp::None))
         m_pages->setCurrentIndex(static_cast<int>(found - std::begin(kPageKeys)));
     return true;
+}
+
+void TFormServices::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        m_parts.model.activeScreen = ActiveScreen::ServiceSettings;
+        paintBackground(*this, m_parts.model.windowColour);
+    }
+}
+
+void TFormServices::hideEvent(QHideEvent* event) {
+    if (m_parts.model.activeScreen == ActiveScreen::ServiceSettings)
+        m_parts.model.activeScreen = ActiveScreen::None;
+    QDialog::hideEvent(event);
 }
 
 void TFormServices::keyPressEvent(QKeyEvent* event) {

@@ -16,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -98,6 +99,19 @@ TEST_F(ServiceWindowTest, theServiceWindowHasItsNamedControlsAndPageCaptions) {
     // The day list shows the controller's day.
     EXPECT_EQ(child<QComboBox>(form, "cmbDateD")->currentText().toInt(),
               rig.furnace.status().clock.day);
+}
+
+TEST_F(ServiceWindowTest, theActiveServiceWindowTakesTheMarkAndTheStandbyGreyUntilItCloses) {
+    model.windowColour = 0xAAAAAA;
+    TFormServices form(parts);
+    form.prepareToShow();
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_EQ(model.activeScreen, ActiveScreen::ServiceSettings);
+    EXPECT_NE(form.styleSheet().indexOf("#aaaaaa"), -1) << form.styleSheet().toStdString();
+    form.hide();
+    EXPECT_EQ(model.activeScreen, ActiveScreen::None);
 }
 
 TEST_F(ServiceWindowTest, hotKeysChoosePagesAndF9StartsOnlyTheCalibrationPages) {
