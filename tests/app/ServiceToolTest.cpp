@@ -720,12 +720,14 @@ TEST_F(ServiceOnSimulator, anAutotestThatJumpsFromStep1To6ShowsOnlyWhatItReporte
     const test::ToolRun run = service({"run", "autotest"});
 
     EXPECT_EQ(run.status, tool::kExitOk) << run.err;
+    // The parsed answer outlives the loop over its units.
+    const JsonValue answer = json(run.out);
     std::vector<std::string> states;
-    for (const JsonValue& unit : json(run.out)["units"].values)
+    for (const JsonValue& unit : answer["units"].values)
         states.push_back(unit.text);
     EXPECT_EQ(states,
               (std::vector<std::string>{"testing", "untested", "untested", "passed", "passed"}));
-    EXPECT_EQ(json(run.out)["step"].number, 7);
+    EXPECT_EQ(answer["step"].number, 7);
 }
 
 // A furnace that still holds vacuum: the calibration is refused and nothing is started.
