@@ -3,6 +3,7 @@
 #include "core/texts/ConsoleTexts.h"
 #include "core/texts/ConsoleWindowTexts.h"
 #include "ui/LanguageBar.h"
+#include "ui/NamedMenus.h"
 #include "ui/QtText.h"
 #include "ui/TForm1.h"
 #include "ui/TQForm.h"
@@ -69,22 +70,11 @@ const Forward forwards[] = {
 } // namespace
 
 QMenu* TQForm::addMenu(QWidget* parentMenu, const char* name) {
-    QMenu* menu = nullptr;
-    if (auto* bar = qobject_cast<QMenuBar*>(parentMenu))
-        menu = bar->addMenu(QString());
-    else
-        menu = static_cast<QMenu*>(parentMenu)->addMenu(QString());
-    menu->setObjectName(QString(name) + "Menu");
-    menu->menuAction()->setObjectName(name);
-    m_menuItems.insert(name, menu->menuAction());
-    return menu;
+    return addNamedMenu(parentMenu, name, m_menuItems);
 }
 
 QAction* TQForm::addItem(QMenu* menu, const char* name) {
-    QAction* action = menu->addAction(QString());
-    action->setObjectName(name);
-    m_menuItems.insert(name, action);
-    return action;
+    return addNamedItem(menu, name, m_menuItems);
 }
 
 void TQForm::buildMenus() {
