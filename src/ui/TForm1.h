@@ -27,6 +27,7 @@ class FurnaceActions;
 class FurnaceControls;
 class FurnaceView;
 class GraphPanel;
+class ProfileGraph;
 class MessagePanel;
 class ProgramLibraryPanel;
 class ReportPrinting;
@@ -95,6 +96,10 @@ public:
     FurnaceControls& furnaceControls() const { return *m_furnaceControls; }
     GraphPanel& graph() const { return *m_graph; }
     ReportPrinting& report() const { return *m_report; }
+    // The quick console's graph, which the report pictures while that console is active.
+    void attachQuickGraph(const ProfileGraph& graph) { m_quickGraph = &graph; }
+    // The graph the report pictures: the active console's.
+    const ProfileGraph& reportCanvas() const;
 
 signals:
     // Yes to night mode: the furnace closes the chamber and goes to night mode.
@@ -155,6 +160,7 @@ private:
     MessagePanel* m_messages = nullptr;
     FurnaceControls* m_furnaceControls = nullptr;
     GraphPanel* m_graph = nullptr;
+    const ProfileGraph* m_quickGraph = nullptr;
     ReportPrinting* m_report = nullptr;
     QSplitter* m_splitter = nullptr;
     bool m_splitterMoved = false; // the operator's division stands

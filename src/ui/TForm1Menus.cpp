@@ -137,9 +137,15 @@ QAction* TForm1::addItem(QMenu* menu, const char* name) {
     return addNamedItem(menu, name, m_menuItems);
 }
 
+const ProfileGraph& TForm1::reportCanvas() const {
+    if (m_quickGraph != nullptr && m_model.activeScreen == ActiveScreen::Quick)
+        return *m_quickGraph;
+    return m_graph->canvas();
+}
+
 void TForm1::buildMenus() {
     m_report = new ReportPrinting(
-        m_model, m_view, m_dialogs, [this]() -> const ProfileGraph& { return m_graph->canvas(); },
+        m_model, m_view, m_dialogs, [this]() -> const ProfileGraph& { return reportCanvas(); },
         this);
     QMenuBar* bar = menuBar();
     QMenu* file = addMenu(bar, "mmFile");

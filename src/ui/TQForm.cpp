@@ -246,6 +246,7 @@ QWidget* TQForm::buildGraph(QWidget* parent) {
 
 void TQForm::attachStandard(TForm1& console) {
     m_standard = &console;
+    console.attachQuickGraph(*m_qpbGraph);
     ProgramLibraryPanel& library = console.programLibrary();
     library.addMirrorPages(*m_parameters);
     connect(&library, &ProgramLibraryPanel::currentLayerChanged, this, &TQForm::layerChanged);

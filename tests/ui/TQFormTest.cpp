@@ -2,6 +2,7 @@
 
 #include "ConsoleTestFixture.h"
 #include "LayoutCheck.h"
+#include "ui/GraphPanel.h"
 #include "ui/LibraryList.h"
 #include "ui/ParameterField.h"
 #include "ui/ParameterPages.h"
@@ -357,6 +358,15 @@ TEST_F(TQFormTest, theTwoConsolesShowTheSameAfterEveryStep) {
     expectSame("the language changed");
     // The edits stay unsaved: the end of the test asks nothing.
     model.programs.setProgramModified(false);
+}
+
+TEST_F(TQFormTest, theReportPicturesTheGraphOfTheActiveConsole) {
+    showQuick();
+    EXPECT_EQ(&console().reportCanvas(), control<ProfileGraph>("QpbGraph"));
+    windows->screens().showStandard();
+    console().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&console()));
+    EXPECT_EQ(&console().reportCanvas(), &console().graph().canvas());
 }
 
 struct Screen {
