@@ -100,7 +100,9 @@ TQForm::TQForm(ConsoleModel& model, ConsoleScreens& screens, FurnaceActions& act
     auto* central = new QWidget(this);
     central->setObjectName("QuickCentral");
     // Touch targets: 48 px for every button, 64 px for the seven; the arrows need no padding.
+    // The entered parameter field is light blue (0x00F3E6D5 in the furnace's BGR colours).
     central->setStyleSheet(QStringLiteral(
+        "QWidget#pcParameter QLineEdit:focus { background: #d5e6f3; }"
         "QPushButton { min-height: 46px; }"
         "QPushButton#btStartPausePrg, QPushButton#btStopPrg, QPushButton#btDn, QPushButton#btUp, "
         "QPushButton#btHeat, QPushButton#btPump, QPushButton#btExit { min-height: 62px; "

@@ -23,6 +23,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QScroller>
 #include <QTabBar>
 #include <QTest>
 #include <string>
@@ -241,6 +244,59 @@ TEST_F(TQFormTest, theReadOutFollowsAFingerAndGoesWhenItLifts) {
     QTest::touchEvent(graph, touch).release(0, at + QPoint(20, -10));
     QApplication::processEvents();
     EXPECT_EQ(graph->pointer(), std::nullopt);
+}
+
+// The small screen, where the firing page is taller than its box.
+TEST_F(TQFormTest, aFingerDragsTheParametersAndTheButtonsScrollThem) {
+    test::layOutAt(quick(), {1024, 600});
+    showQuick();
+    chooseInQuick(kClassicMass, 0);
+    quick().leftTabs().setCurrentIndex(TQForm::kParametersTab);
+    QApplication::processEvents();
+    QScrollArea* box = quick().parameterPages().firingScroll();
+    QScrollBar* bar = box->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    ASSERT_EQ(bar->value(), 0);
+
+    QPointingDevice* touch = QTest::createTouchDevice();
+    QWidget* viewport = box->viewport();
+    QPoint at(viewport->width() / 2, viewport->height() - 10);
+    QTest::touchEvent(viewport, touch).press(0, at);
+    for (int step = 0; step < 10; ++step) {
+        at.ry() -= viewport->height() / 15;
+        QTest::qWait(20);
+        QTest::touchEvent(viewport, touch).move(0, at);
+    }
+    QTest::touchEvent(viewport, touch).release(0, at);
+    EXPECT_TRUE(QTest::qWaitFor([bar] { return bar->value() > 0; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [box] { return QScroller::scroller(box->viewport())->state() == QScroller::Inactive; },
+        3000));
+
+    const int dragged = bar->value();
+    QTest::mouseClick(control<QPushButton>("btScrollParamsUp"), Qt::LeftButton);
+    EXPECT_LT(bar->value(), dragged);
+    QTest::mouseClick(control<QPushButton>("btScrollParamsDn"), Qt::LeftButton);
+    EXPECT_GT(bar->value(), bar->minimum());
+}
+
+// The entered field is light blue; leaving it gives it back the window colour.
+TEST_F(TQFormTest, theEnteredFieldIsLightBlue) {
+    showQuick();
+    chooseInQuick(kClassicMass, 0);
+    quick().leftTabs().setCurrentIndex(TQForm::kParametersTab);
+    const auto background = [](QWidget* field) {
+        return field->grab().toImage().pixelColor(field->width() / 3, field->height() - 5);
+    };
+    const QColor lightBlue(0xd5, 0xe6, 0xf3);
+    quick().parameterPages().enterField(false, 0);
+    QApplication::processEvents();
+    auto* first = control<ParameterField>("Edit1");
+    EXPECT_EQ(background(first), lightBlue);
+    quick().parameterPages().enterField(false, 1);
+    QApplication::processEvents();
+    EXPECT_NE(background(first), lightBlue);
+    EXPECT_EQ(background(control<ParameterField>("Edit2")), lightBlue);
 }
 
 TEST_F(TQFormTest, keysActInAFieldAndCtrlOrAltCombinationsDoNot) {
