@@ -7,6 +7,7 @@
 #include "ui/ActivityWatch.h"
 #include "ui/ConsoleStyle.h"
 #include "ui/HintStyle.h"
+#include "ui/LongPressHint.h"
 #include "ui/ProgramLibraryPanel.h"
 #include "ui/QtText.h"
 #include "ui/TForm1.h"
@@ -59,11 +60,12 @@ ConsoleWindows::ConsoleWindows(ConsoleModel& model, FurnaceSession& furnace,
                      [this] { showCaptions(); });
     connectRunHooks();
     connectServiceWindows(model, welcome.users.hasher, dialogs);
-    m_activity = std::make_unique<ActivityWatch>(
-        [this](const QWidget* window) {
-            return window == m_console.get() || window == m_quick.get();
-        },
-        [this] { m_furnace.actions().operatorActive(); });
+    const auto isConsole = [this](const QWidget* window) {
+        return window == m_console.get() || window == m_quick.get();
+    };
+    m_activity = std::make_unique<ActivityWatch>(isConsole,
+                                                 [this] { m_furnace.actions().operatorActive(); });
+    m_longPress = std::make_unique<LongPressHint>(isConsole);
     // A program started on the furnace's own panel brings the console up, as the welcome
     // screen's button does.
     m_reactions.hooks().showConsole = [this] {

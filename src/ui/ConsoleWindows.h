@@ -19,6 +19,7 @@ namespace krn {
 
 class ActivityWatch;
 class HintStyle;
+class LongPressHint;
 class ConsoleReactions;
 class FurnaceSession;
 class PasswordHasher;
@@ -93,6 +94,7 @@ private:
     QTimer m_displayTick;
     std::unique_ptr<ActivityWatch> m_activity;
     std::unique_ptr<HintStyle> m_hints;
+    std::unique_ptr<LongPressHint> m_longPress;
     // The background last painted on the welcome window and the quick console; 0 before.
     std::array<std::uint32_t, 2> m_painted{};
 };

@@ -4,6 +4,7 @@
 #include "LayoutCheck.h"
 #include "ui/GraphPanel.h"
 #include "ui/LibraryList.h"
+#include "ui/LongPressHint.h"
 #include "ui/ParameterField.h"
 #include "ui/ParameterPages.h"
 #include "ui/ProgramLibraryPanel.h"
@@ -26,8 +27,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QScroller>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
+#include <QToolTip>
 #include <string>
 
 namespace krn {
@@ -278,6 +281,49 @@ TEST_F(TQFormTest, aFingerDragsTheParametersAndTheButtonsScrollThem) {
     EXPECT_LT(bar->value(), dragged);
     QTest::mouseClick(control<QPushButton>("btScrollParamsDn"), Qt::LeftButton);
     EXPECT_GT(bar->value(), bar->minimum());
+}
+
+// A finger cannot hover: holding it on a control shows the control's hint, and the release
+// after the hint does not press a button. A short tap still does.
+TEST_F(TQFormTest, holdingAControlShowsItsHintAndDoesNotPressIt) {
+    showQuick();
+    chooseInQuick(kClassicMass, 0);
+    auto* start = control<QPushButton>("btStartPausePrg");
+    auto* field = control<ParameterField>("Edit1");
+    auto* economy = control<QLabel>("lblPressurePrefix");
+    struct Held {
+        QWidget* control;
+        int tab;
+        QString hint;
+    };
+    const Held cases[] = {
+        {start, TQForm::kMassesTab, "Запуск программы"},
+        {field, TQForm::kParametersTab, "Т(°С) предсушки"},
+        {economy, TQForm::kMassesTab, "Экономичный режим"},
+    };
+    for (const Held& held : cases) {
+        const std::string name = held.control->objectName().toStdString();
+        quick().leftTabs().setCurrentIndex(held.tab);
+        QApplication::processEvents();
+        ASSERT_TRUE(held.control->isVisible()) << name;
+        ASSERT_FALSE(held.hint.isEmpty()) << name;
+        QToolTip::hideText();
+        QSignalSpy clicked(start, &QPushButton::clicked);
+        const QPoint centre = held.control->rect().center();
+        QTest::mousePress(held.control, Qt::LeftButton, {}, centre);
+        EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000)) << name;
+        EXPECT_TRUE(QToolTip::text().contains(held.hint))
+            << name << ": " << QToolTip::text().toStdString();
+        QTest::mouseRelease(held.control, Qt::LeftButton, {}, centre);
+        EXPECT_EQ(clicked.count(), 0) << name;
+        EXPECT_FALSE(start->isDown()) << name;
+    }
+    QToolTip::hideText();
+    QSignalSpy clicked(start, &QPushButton::clicked);
+    QTest::mouseClick(start, Qt::LeftButton);
+    EXPECT_EQ(clicked.count(), 1);
+    QTest::qWait(LongPressHint::kHoldMs + 100);
+    EXPECT_FALSE(QToolTip::isVisible());
 }
 
 // The entered field is light blue; leaving it gives it back the window colour.
