@@ -69,6 +69,8 @@ void RunControl::AbortProgramm() {
     // not taken for a new entry meanwhile.
     m_link.status().mode = FurnaceMode::Support;
     m_run.controlsLocked = false;
+    // The consoles share one cyclic box; the next start is a single run unless ticked again.
+    m_run.cyclicTicked = false;
     m_run.uploadSecondsLeft = 0;
     m_run.telemetryUnlocked = false;
 }

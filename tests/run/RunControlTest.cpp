@@ -21,6 +21,7 @@ TEST_F(RunControlTest, abortEndsTheRunKeepsTheOperatorsActionsAndStops) {
     run.recording = true;
     run.controlsLocked = true;
     run.uploadSecondsLeft = 600;
+    run.cyclicTicked = true;
     operation.set(ServiceOp::Program);
     link.status().mode = FurnaceMode::Program;
 
@@ -33,6 +34,7 @@ TEST_F(RunControlTest, abortEndsTheRunKeepsTheOperatorsActionsAndStops) {
     EXPECT_FALSE(run.recording);
     EXPECT_FALSE(run.controlsLocked);
     EXPECT_EQ(run.uploadSecondsLeft, 0u);
+    EXPECT_FALSE(run.cyclicTicked); // both consoles' cyclic boxes come back unticked
     EXPECT_TRUE(operation.is(ServiceOp::None));
     EXPECT_EQ(link.status().mode, FurnaceMode::Support);
     EXPECT_TRUE(log.lines().empty());

@@ -416,7 +416,7 @@ TEST_F(TQFormTest, theTwoConsolesShowTheSameAfterEveryStep) {
     ProgramPanel& standard = console().programLibrary().programPanel();
     ParameterPages& standardPages = console().programLibrary().parameterPages();
     const auto expectSame = [&](const std::string& step) {
-        quick().refresh();
+        windows->refresh();
         auto* masses = control<QComboBox>("QcbMasses");
         auto* layers = control<LibraryList>("QlbLayers");
         EXPECT_EQ(masses->count(), standard.masses()->count()) << step;
@@ -432,8 +432,15 @@ TEST_F(TQFormTest, theTwoConsolesShowTheSameAfterEveryStep) {
         EXPECT_EQ(quick().parameterPages().cycleBox()->isChecked(),
                   standardPages.cycleBox()->isChecked())
             << step;
-        EXPECT_EQ(quick().menuItem("mmOpen")->isEnabled(),
-                  console().menuItem("mmOpen")->isEnabled())
+        EXPECT_EQ(quick().parameterPages().cycleBox()->isEnabled(),
+                  standardPages.cycleBox()->isEnabled())
+            << step;
+        for (const char* item : {"mmOpen", "mmAdd", "mmNightMode"})
+            EXPECT_EQ(quick().menuItem(item)->isEnabled(), console().menuItem(item)->isEnabled())
+                << item << " " << step;
+        // During a run the quick console's layer list gives way to the running layer's name.
+        EXPECT_EQ(control<QGroupBox>("QgbLayers")->isVisibleTo(&quick()),
+                  standard.layers()->isEnabled())
             << step;
     };
     showQuick();
@@ -450,6 +457,15 @@ TEST_F(TQFormTest, theTwoConsolesShowTheSameAfterEveryStep) {
     expectSame("a pressing value typed on the quick console");
     standardPages.cycleBox()->setChecked(true);
     expectSame("the cyclic box ticked on the standard console");
+    furnace().run().set(FiringRun);
+    furnace().runControl().PrepareStartProg();
+    expectSame("a run started");
+    EXPECT_FALSE(quick().menuItem("mmOpen")->isEnabled());
+    EXPECT_TRUE(quick().parameterPages().cycleBox()->isChecked());
+    furnace().runControl().AbortProgramm();
+    expectSame("the run aborted");
+    EXPECT_TRUE(quick().menuItem("mmOpen")->isEnabled());
+    EXPECT_FALSE(quick().parameterPages().cycleBox()->isChecked());
     chooseInQuick(kClassicMass, 0);
     field = console().findChild<ParameterField*>("Edit1");
     field->setText("450");
