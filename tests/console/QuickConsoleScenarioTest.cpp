@@ -157,6 +157,23 @@ TEST_F(QuickConsoleScenarioTest, theChamberDoesNotOpenWithThePumpOnNorThePumpRun
     EXPECT_FALSE(rig.furnace.status().pumpOn());
 }
 
+// The manual keys during a firing: the furnace hears none of their commands and the run goes on.
+TEST_F(QuickConsoleScenarioTest, dEHAndVDuringARunLeaveTheFurnaceAlone) {
+    quick.startPause();
+    runUntil([this] { return rig.furnace.status().mode == FurnaceMode::Program; });
+    rig.runFor(seconds(5));
+    const std::size_t before = rig.ports.commands.size();
+    for (void (QuickConsole::*key)() :
+         {&QuickConsole::open, &QuickConsole::close, &QuickConsole::heater, &QuickConsole::pump}) {
+        (quick.*key)();
+        rig.runFor(seconds(2));
+    }
+    for (Command manual : {Command::DriveChamber, Command::SwitchHeater, Command::SwitchPump})
+        EXPECT_TRUE(argumentsOf(manual, before).empty()) << static_cast<int>(manual);
+    EXPECT_TRUE(programRuns(run));
+    EXPECT_EQ(rig.furnace.status().mode, FurnaceMode::Program);
+}
+
 TEST_F(QuickConsoleScenarioTest, aSilentFurnaceGivesHint15ToA) {
     trainer("silent on");
     rig.ticks(3);
