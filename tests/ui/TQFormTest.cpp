@@ -513,6 +513,31 @@ TEST_F(TQFormTest, fitsOnBothScreenSizesInBothLanguages) {
             QApplication::processEvents();
             EXPECT_EQ(test::layoutProblems(quick()).join("\n").toStdString(), "") << name;
         }
+        // The longest hint, up while no furnace answers, its last readings still shown.
+        FurnaceStatus& last = furnace().link().status();
+        last.statusReceived = true;
+        last.displayTemperature = 1200;
+        last.vacuum = 100;
+        model.popupHint.request(13, furnace().poll().completedTicks());
+        furnace().Timer1Timer();
+        quick().refresh();
+        QApplication::processEvents();
+        ASSERT_TRUE(quick().hintPanel().isVisible()) << name;
+        EXPECT_EQ(test::layoutProblems(quick()).join("\n").toStdString(), "") << name;
+        EXPECT_TRUE(quick().rightTabs().geometry().contains(quick().hintPanel().geometry()))
+            << name;
+        EXPECT_LE(quick().width(), screen.size.width()) << name;
+        model.popupHint = {};
+        // The furnace answers, then falls silent: the state lines give way to "no furnace"
+        // without the window outgrowing the screen on the way.
+        furnace().link().phases().enterPhase(LinkPhase::Polling, "test");
+        quick().refresh();
+        QApplication::processEvents();
+        furnace().link().phases().enterPhase(LinkPhase::Lost, "test");
+        quick().refresh();
+        QApplication::processEvents();
+        EXPECT_TRUE(control<QLabel>("Label9")->isVisible()) << name;
+        EXPECT_LE(quick().width(), screen.size.width()) << name;
         for (auto* button : quick().findChildren<QPushButton*>()) {
             if (!button->isVisible())
                 continue;

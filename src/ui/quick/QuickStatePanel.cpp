@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QStackedWidget>
 
 namespace krn {
 
@@ -92,8 +93,11 @@ QuickStatePanel::QuickStatePanel(const MessageCatalogue& catalogue, QWidget* par
     lines->setColumnStretch(1, 1);
     m_noFurnace = label("Label9", kReadingPointSize);
     m_noFurnace->setAlignment(Qt::AlignCenter);
-    layout->addWidget(m_lines, 1);
-    layout->addWidget(m_noFurnace, 1);
+    // One at a time in the same place: a window sized while both showed would outgrow the screen.
+    m_linesOrNoFurnace = new QStackedWidget(this);
+    m_linesOrNoFurnace->addWidget(m_lines);
+    m_linesOrNoFurnace->addWidget(m_noFurnace);
+    layout->addWidget(m_linesOrNoFurnace, 1);
     relabel();
     refresh(FurnaceStatus{}, false);
 }
@@ -116,8 +120,7 @@ void QuickStatePanel::relabel() {
 }
 
 void QuickStatePanel::refresh(const FurnaceStatus& status, bool answers) {
-    m_noFurnace->setVisible(!answers);
-    m_lines->setVisible(answers);
+    m_linesOrNoFurnace->setCurrentWidget(answers ? m_lines : m_noFurnace);
     m_pressurePrefix->setText(qtext(vacuumPrefix(status.economySetting)));
     m_pressurePrefix->setToolTip(
         qtext(economyHint(status.economySetting, m_catalogue.languageIndex())));

@@ -7,6 +7,7 @@
 #include <array>
 
 class QLabel;
+class QStackedWidget;
 
 namespace krn {
 
@@ -35,6 +36,7 @@ private:
     BarGauge* m_temperatureGauge = nullptr;
     BarGauge* m_vacuumGauge = nullptr;
     QWidget* m_lines = nullptr;
+    QStackedWidget* m_linesOrNoFurnace = nullptr;
     // Mode, heater, pump, chamber and press: caption and value.
     std::array<QLabel*, 5> m_captions{};
     std::array<QLabel*, 5> m_values{};
