@@ -551,6 +551,23 @@ TEST_F(TQFormTest, fitsOnBothScreenSizesInBothLanguages) {
         auto* layers = control<LibraryList>("QlbLayers");
         ASSERT_GT(layers->count(), 0) << name;
         EXPECT_GE(layers->visualItemRect(layers->item(0)).height(), 44) << name;
+
+        // A run with the table up: the running layer's box and the zone label in place of the
+        // lists.
+        furnace().run().set(FiringRun);
+        furnace().runControl().PrepareStartProg();
+        quick().rightTabs().setCurrentIndex(TQForm::kTableTab);
+        windows->refresh();
+        QApplication::processEvents();
+        EXPECT_EQ(test::layoutProblems(quick()).join("\n").toStdString(), "") << name << " run";
+        EXPECT_GE(control<QListWidget>("clbTable")->width(),
+                  control<QScrollArea>("ScrollBox3")->viewport()->width())
+            << name;
+        for (const char* name7 :
+             {"btStartPausePrg", "btStopPrg", "btDn", "btUp", "btHeat", "btPump", "btExit"})
+            EXPECT_GE(control<QPushButton>(name7)->height(), 64) << name7 << " " << name << " run";
+        furnace().runControl().AbortProgramm();
+        quick().rightTabs().setCurrentIndex(TQForm::kGraphTab);
     }
 }
 

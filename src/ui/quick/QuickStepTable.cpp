@@ -4,6 +4,7 @@
 #include "ui/ConsoleStyle.h"
 #include "ui/QtText.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -42,6 +43,8 @@ QuickStepTable::QuickStepTable(QWidget* parent)
     m_list->setStyleSheet(
         QStringLiteral("QListWidget#clbTable::item { padding-left: %1px; }").arg(kTextIndent));
     m_scroll->setWidget(m_list);
+    // The box widens with the scroll box's view, which also changes when its tab first shows.
+    m_scroll->viewport()->installEventFilter(this);
     row->addWidget(m_scroll, 1);
 
     auto* buttons = new QVBoxLayout;
@@ -115,9 +118,10 @@ void QuickStepTable::scrollBy(int direction) {
     bar->setValue(bar->value() + direction * m_scroll->viewport()->height() * 3 / 4);
 }
 
-void QuickStepTable::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    fitList();
+bool QuickStepTable::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize)
+        fitList();
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace krn

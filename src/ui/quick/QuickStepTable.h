@@ -32,7 +32,7 @@ public:
     void relabel(const QString& up, const QString& down);
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fitList();
