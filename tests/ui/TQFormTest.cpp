@@ -230,6 +230,20 @@ TEST_F(TQFormTest, theTableHasARowPerStepThatATapCannotTick) {
         EXPECT_FALSE(item->isSelected()) << row;
     }
     EXPECT_EQ(table->item(0)->text().toStdString(), "Подготовка к выполнению программы");
+
+    // The run's row stands out; the rows done are ticked.
+    furnace().run().set(FiringRun);
+    furnace().run().quickTable = {0b111, 3};
+    quick().refresh();
+    EXPECT_TRUE(table->item(3)->isSelected());
+    EXPECT_EQ(table->item(2)->checkState(), Qt::Checked);
+    EXPECT_EQ(table->item(3)->checkState(), Qt::Unchecked);
+    const QImage shown = table->viewport()->grab().toImage();
+    const QRect row3 = table->visualItemRect(table->item(3));
+    EXPECT_EQ(shown.pixelColor(row3.right() - 20, row3.center().y()), QColor(0x1f, 0x6f, 0xb2));
+    furnace().run().clear(FiringRun);
+    quick().refresh();
+    EXPECT_FALSE(table->item(3)->isSelected());
 }
 
 TEST_F(TQFormTest, theReadOutFollowsAFingerAndGoesWhenItLifts) {

@@ -76,8 +76,8 @@ void QuickStepTable::FillTable(const ProgParam* layer, Language language) {
         const std::vector<std::string> rows = stepTexts(*layer, language);
         for (std::size_t i = 0; i < rows.size(); ++i) {
             auto* item = new QListWidgetItem(qtext(rows[i]), m_list);
-            // Shown ticked or not, but never ticked by a tap.
-            item->setFlags(Qt::ItemIsEnabled);
+            // Shown ticked or not, but never ticked by a tap; selectable only by the run.
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             item->setCheckState(Qt::Unchecked);
             item->setSizeHint(QSize(0, kRowHeight));
             if (const auto colour = stepRowColour(*layer, i))
@@ -95,9 +95,12 @@ void QuickStepTable::showProgress(const QuickTableState& table, bool running) {
     for (int row = 0; row < m_list->count(); ++row)
         m_list->item(row)->setCheckState(
             rowTicked(table, static_cast<std::size_t>(row)) ? Qt::Checked : Qt::Unchecked);
+    // The operator cannot select a row (no selection mode), so the run's row is selected
+    // through the selection model: an item refuses to be selected in that mode.
     m_list->selectionModel()->clearSelection();
     if (running && table.selected < m_list->count()) {
-        m_list->item(table.selected)->setSelected(true);
+        m_list->selectionModel()->select(m_list->model()->index(table.selected, 0),
+                                         QItemSelectionModel::Select);
         m_scroll->ensureVisible(0, table.selected * kRowHeight + kRowHeight / 2, 0, kRowHeight);
     }
 }
