@@ -153,10 +153,13 @@ void FurnaceController::stepMode(double seconds) {
             m_endHeldSeconds = 0.0;
         finishAfterEndHold();
     } else if (m_mode == ControllerMode::Finish) {
-        if (m_standbyArmed && m_modeSeconds >= toSeconds(m_config.standbyDelay))
-            enterMode(ControllerMode::Standby, "stand-by after the end");
-        else if (m_modeSeconds >= toSeconds(m_config.finishLinger))
+        // An armed stand-by takes the place of the return to idle, however long its delay.
+        if (m_standbyArmed) {
+            if (m_modeSeconds >= toSeconds(m_config.standbyDelay))
+                enterMode(ControllerMode::Standby, "stand-by after the end");
+        } else if (m_modeSeconds >= toSeconds(m_config.finishLinger)) {
             enterMode(ControllerMode::Support, "finish shown long enough");
+        }
     } else if (m_procedure.running()) {
         const ProcedureOutcome outcome = m_procedure.step(seconds, m_hardware, m_params, m_random);
         if (outcome.state == State::Completed)

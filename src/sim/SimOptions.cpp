@@ -177,6 +177,14 @@ const std::vector<OptionSpec>& optionTable() {
                                    o.config.endHold = std::chrono::duration_cast<SimDuration>(
                                        std::chrono::duration<double>(v));
                                })),
+        // At a high --speed the finish before an armed stand-by would pass between two polls.
+        numeric(kTime, "--standby-delay", "S", "seconds in finish before an armed stand-by",
+                "(default 5)",
+                number<double>(0.0, 600.0,
+                               [](O& o, double v) {
+                                   o.config.standbyDelay = std::chrono::duration_cast<SimDuration>(
+                                       std::chrono::duration<double>(v));
+                               })),
         numeric(kTime, "--seed", "N", "seed for every random choice", "(default 1)",
                 number<std::uint64_t>(0, std::numeric_limits<std::uint64_t>::max(),
                                       [](O& o, std::uint64_t v) { o.config.seed = v; })),

@@ -141,6 +141,22 @@ TEST_F(ProgramRun, finishGivesWayToIdleAfterAWhileOrToStandByWhenArmed) {
     EXPECT_EQ(harness.ask(command::kStopMode), Bytes{0}); // nothing left to stop
 }
 
+// A stand-by delay longer than finish is usually shown (as a fast trainer sets it) still ends
+// in stand-by, not in idle.
+TEST(ProgramRunStandBy, anArmedStandByWaitsItsDelayPastTheUsualFinish) {
+    SimulatorConfig config = unpacedConfig();
+    config.standbyDelay = config.finishLinger + 30s;
+    SimHarness harness(config);
+    harness.ask(command::kSendFiringProgramAndStart, shortFiring());
+    EXPECT_EQ(harness.ask(command::kStandBy), Bytes{1});
+    ASSERT_TRUE(harness.runUntil(
+        [](const SimSnapshot& s) { return s.mode == ControllerMode::Finish; }, 1h));
+    harness.sim.advance(config.finishLinger + 20s);
+    EXPECT_EQ(harness.ask(command::kReadMode).at(0), 30);
+    harness.sim.advance(11s);
+    EXPECT_EQ(harness.ask(command::kReadMode).at(0), 34);
+}
+
 TEST_F(ProgramRun, aProgramSentWithoutStartChangesTheRunningOne) {
     harness.ask(command::kSendFiringProgramAndStart, shortFiring(600));
     ASSERT_TRUE(runToZone(3));

@@ -23,6 +23,7 @@ TEST(SimOptions, defaultsAreAModel23FurnaceInRealTime) {
     EXPECT_TRUE(o.control);
     EXPECT_FALSE(o.clockGiven);
     EXPECT_EQ(o.config.endHold, std::chrono::seconds(5));
+    EXPECT_EQ(o.config.standbyDelay, std::chrono::seconds(5));
 }
 
 TEST(SimOptions, identityTimingAndFaultsAreTaken) {
@@ -65,7 +66,9 @@ TEST(SimOptions, identityTimingAndFaultsAreTaken) {
                                         "--parent-pid",
                                         "4242",
                                         "--end-hold",
-                                        "0"});
+                                        "0",
+                                        "--standby-delay",
+                                        "90"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const SimRunOptions& o = *parsed.options;
     const ControllerIdentity& id = o.config.identity;
@@ -97,6 +100,7 @@ TEST(SimOptions, identityTimingAndFaultsAreTaken) {
     EXPECT_TRUE(o.verbose);
     EXPECT_EQ(o.parentPid, 4242);
     EXPECT_EQ(o.config.endHold, SimDuration{0});
+    EXPECT_EQ(o.config.standbyDelay, std::chrono::seconds(90));
 }
 
 struct BadCase {
@@ -155,6 +159,7 @@ TEST(SimOptions, helpShowsTheRangeEachValueIsCheckedAgainst) {
         {"--error", "error number N, 0..255 (the numbers follow)", "255", "256"},
         {"--unplug-for", "more seconds, 0.1..1000000", "0.1", "0.09"},
         {"--end-hold", "before finish, 0..60 (default 5; 0: at once)", "60", "60.5"},
+        {"--standby-delay", "an armed stand-by, 0..600 (default 5)", "600", "600.5"},
     };
     const std::string usage = simUsage();
     for (const RangeCase& c : cases) {
