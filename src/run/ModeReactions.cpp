@@ -22,7 +22,10 @@ void ModeReactions::reactToMode() {
         standbyLeft();
     if (m_parts.link.status().lastMode != FurnaceMode::Finish)
         m_finishHandled = false;
-    followRun(mode);
+    // Ending the run reset the mode until the furnace's next mode reply; the mode it ended in is
+    // reacted to on that reply, or that reaction would be taken back on the very next tick.
+    if (followRun(mode))
+        return;
     switch (mode) {
     case FurnaceMode::Error:
         if (!operation.is(ServiceOp::ErrorMode))
@@ -53,15 +56,19 @@ void ModeReactions::reactToMode() {
 
 // A run the furnace ended in a mode with no reaction of its own (support, stand-by, ...), after it
 // was seen running it: the console's side ends too, or it would stay locked for good.
-void ModeReactions::followRun(FurnaceMode mode) {
+bool ModeReactions::followRun(FurnaceMode mode) {
     RunState& run = m_parts.run;
     if (!programRuns(run))
-        return;
-    if (mode == FurnaceMode::Program)
+        return false;
+    if (mode == FurnaceMode::Program) {
         run.programSeen = true;
-    else if (run.programSeen && mode != FurnaceMode::Finish && mode != FurnaceMode::Error &&
-             mode != FurnaceMode::Night)
-        programEnded();
+        return false;
+    }
+    if (!run.programSeen || mode == FurnaceMode::Finish || mode == FurnaceMode::Error ||
+        mode == FurnaceMode::Night)
+        return false;
+    programEnded();
+    return true;
 }
 
 void ModeReactions::programEnded() {
@@ -96,6 +103,11 @@ void ModeReactions::finishMode() {
     m_parts.run.set(EndSoundPending);
     m_parts.link.status().zone = 0;
     m_parts.log.add(text(tx::kProgramFinished));
+    // The run ends before the question: the furnace may go on to stand-by while the question
+    // waits for the operator, which is neither a second end nor to be undone when he answers.
+    m_parts.runControl.AbortProgramm();
+    // The furnace ended the program itself; it needs no stop.
+    m_parts.link.withdraw(Request::Stop);
     // The end sound of the one-second cycle gets its chance only while this question is open.
     if (m_parts.report.askAtFinish() &&
         m_parts.dialogs.show({text(texts::link::kAttention), text(tx::kPrintReportQuestion),
@@ -106,9 +118,6 @@ void ModeReactions::finishMode() {
     m_parts.sound.stop();
     // The end sound is over: the one-second cycle must not stop a later sound at its minute.
     m_parts.run.endSoundPlaying = false;
-    m_parts.runControl.AbortProgramm();
-    // The furnace ended the program itself; it needs no stop.
-    m_parts.link.withdraw(Request::Stop);
 }
 
 void ModeReactions::nightMode() {

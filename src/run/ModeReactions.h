@@ -54,7 +54,8 @@ private:
     void standbyEntered();
     void standbyLeft();
     void adoptPanelProgram();
-    void followRun(FurnaceMode mode);
+    // Whether it ended the run.
+    bool followRun(FurnaceMode mode);
     void programEnded();
     void sendRaised();
     std::string text(const TextPair& pair) const { return m_parts.catalogue.str(pair); }

@@ -174,6 +174,52 @@ TEST_F(ModeReactionsTest, standByIsShownUntilItEnds) {
     EXPECT_TRUE(operation.is(ServiceOp::None));
 }
 
+// Stand-by armed during a run: the furnace ends the program and goes to stand-by, seen through
+// its finish (the report question left open meanwhile) or straight from the program. The end is
+// logged once and stand-by once, never taken back while the furnace stays in it.
+struct StandByAfterRunCase {
+    const char* name;
+    bool finishSeen;
+    const char* endLine;
+    const char* otherEndLine;
+};
+
+class StandByAfterRunTest : public ModeReactionsTest,
+                            public ::testing::WithParamInterface<StandByAfterRunCase> {};
+
+TEST_P(StandByAfterRunTest, theEndAndStandByAreLoggedOnceAndTheGreyStays) {
+    const StandByAfterRunCase& c = GetParam();
+    report.ask = true;
+    run.set(FiringRun);
+    run.startedHere = true;
+    controller.mode = 32;
+    ticks(2);
+    bool greyWhileAsked = false;
+    dialogs.whileOpen = [&](const DialogMessage&) {
+        controller.mode = 34;
+        ticks(6);
+        greyWhileAsked = run.standbyShown;
+    };
+    controller.mode = c.finishSeen ? 30 : 34;
+    ticks(8);
+    EXPECT_EQ(logCount(c.endLine), 1);
+    EXPECT_EQ(logCount(c.otherEndLine), 0);
+    EXPECT_EQ(greyWhileAsked, c.finishSeen);
+    EXPECT_EQ(logCount("КРН 2.0 СТУДИО-ПРЕСС v: 1.05 - Ночной режим"), 1);
+    EXPECT_EQ(logCount("КРН 2.0 СТУДИО-ПРЕСС v: 1.05 - Ночной режим прерван."), 0);
+    EXPECT_TRUE(run.standbyShown);
+    EXPECT_FALSE(programRuns(run));
+    EXPECT_TRUE(operation.is(ServiceOp::StandbyMode));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, StandByAfterRunTest,
+    ::testing::Values(StandByAfterRunCase{"throughFinish", true, "Программа завершена",
+                                          " Печь завершила программу."},
+                      StandByAfterRunCase{"straightFromTheProgram", false,
+                                          " Печь завершила программу.", "Программа завершена"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
 TEST_F(ModeReactionsTest, leavingStandByStraightIntoAnErrorStillEndsIt) {
     controller.mode = 34;
     ticks(3);
