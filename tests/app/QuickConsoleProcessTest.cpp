@@ -87,6 +87,12 @@ TEST(QuickConsoleProcess, keysStartPauseAndResumeAFiringAndLeaveTheFurnaceInStan
     const std::string log = encoding::fromUtf16LeBytes(test::logBytes(folder / "data"));
     EXPECT_NE(log.find(" Превью->Короткий->Обжиг "), std::string::npos) << log;
     EXPECT_NE(log.find("Программа завершена"), std::string::npos) << log;
+    // The end is logged once, and stand-by once: the console does not take it back while the
+    // report question waits.
+    EXPECT_EQ(log.find(" Печь завершила программу."), std::string::npos) << log;
+    const std::size_t standBy = log.find(" - Ночной режим\n");
+    EXPECT_NE(standBy, std::string::npos) << log;
+    EXPECT_EQ(log.rfind(" - Ночной режим"), standBy) << log;
 
     // The furnace ran the program, paused, ran on, armed stand-by and is in stand-by now.
     furnace.command("status");
