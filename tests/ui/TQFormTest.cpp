@@ -246,6 +246,25 @@ TEST_F(TQFormTest, theTableHasARowPerStepThatATapCannotTick) {
     EXPECT_FALSE(table->item(3)->isSelected());
 }
 
+// The table comes up only once the run is far down it: the run's row is in view.
+TEST_F(TQFormTest, theRunsRowIsInViewWhenTheTableComesUpLater) {
+    showQuick();
+    test::layOutAt(quick(), {1024, 600});
+    chooseInQuick(kClassicMass, 0);
+    furnace().run().set(FiringRun);
+    furnace().run().quickTable = {0x1FFF, 13};
+    quick().refresh();
+    QApplication::processEvents();
+    quick().rightTabs().setCurrentIndex(TQForm::kTableTab);
+    QApplication::processEvents();
+    auto* table = control<QListWidget>("clbTable");
+    QWidget* view = control<QScrollArea>("ScrollBox3")->viewport();
+    const QRect row13 =
+        table->visualItemRect(table->item(13)).translated(table->mapTo(view, QPoint(0, 0)));
+    EXPECT_TRUE(view->rect().contains(row13)) << row13.y() << " in " << view->height();
+    furnace().run().clear(FiringRun);
+}
+
 TEST_F(TQFormTest, theReadOutFollowsAFingerAndGoesWhenItLifts) {
     showQuick();
     chooseInQuick(kClassicMass, 0);

@@ -101,8 +101,14 @@ void QuickStepTable::showProgress(const QuickTableState& table, bool running) {
     if (running && table.selected < m_list->count()) {
         m_list->selectionModel()->select(m_list->model()->index(table.selected, 0),
                                          QItemSelectionModel::Select);
-        m_scroll->ensureVisible(0, table.selected * kRowHeight + kRowHeight / 2, 0, kRowHeight);
+        revealRunRow();
     }
+}
+
+// A box laid out while its tab was hidden scrolled by a stale size: it scrolls again when shown.
+void QuickStepTable::revealRunRow() {
+    if (m_running && m_shown.selected < m_list->count())
+        m_scroll->ensureVisible(0, m_shown.selected * kRowHeight + kRowHeight / 2, 0, kRowHeight);
 }
 
 // The box is as high as its rows and one more, and as wide as its widest row, at least the
@@ -122,8 +128,10 @@ void QuickStepTable::scrollBy(int direction) {
 }
 
 bool QuickStepTable::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize)
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize) {
         fitList();
+        revealRunRow();
+    }
     return QWidget::eventFilter(watched, event);
 }
 

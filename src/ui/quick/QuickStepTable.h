@@ -36,6 +36,7 @@ protected:
 
 private:
     void fitList();
+    void revealRunRow();
     void scrollBy(int direction);
 
     QScrollArea* m_scroll = nullptr;
