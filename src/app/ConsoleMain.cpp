@@ -212,6 +212,7 @@ int main(int argc, char* argv[]) {
     krn::QtSoundPlayer sound;
     krn::ConsoleComposition console(clock, krn::resolveDataRoot(options.dataDir), dialogs, sound,
                                     options.console);
+    dialogs.followLanguage([&console] { return console.model().catalogue.languageIndex(); });
     try {
         console.createWindows();
         console.windows().show();

@@ -1,5 +1,8 @@
 #include "platform/QtOperatorDialogs.h"
 
+#include "core/texts/DialogTexts.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QWidget>
@@ -67,9 +70,21 @@ QWidget* activeOwner() {
     return QApplication::activeWindow();
 }
 
-QString fromUtf8(const std::string& text) {
+QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+struct ButtonText {
+    QMessageBox::StandardButton button;
+    TextPair text;
+};
+
+constexpr ButtonText kButtonTexts[] = {
+    {QMessageBox::Ok, texts::dialog::kOk},
+    {QMessageBox::Cancel, texts::dialog::kCancel},
+    {QMessageBox::Yes, texts::dialog::kYes},
+    {QMessageBox::No, texts::dialog::kNo},
+};
 
 } // namespace
 
@@ -82,6 +97,10 @@ DialogAnswer QtOperatorDialogs::show(const DialogMessage& message) {
     const QMessageBox::StandardButton preferred = boxButton(message.defaultAnswer);
     if (boxButtons(message.buttons).testFlag(preferred))
         box.setDefaultButton(preferred);
+    const Language language = m_language();
+    for (const ButtonText& label : kButtonTexts)
+        if (QAbstractButton* button = box.button(label.button))
+            button->setText(fromUtf8(label.text.in(language)));
     switch (box.exec()) {
     case QMessageBox::Ok:
         return DialogAnswer::Ok;
