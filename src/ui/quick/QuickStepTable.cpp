@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -20,8 +21,8 @@ namespace {
 constexpr int kButtonSize = 48;
 // The text starts this far right of the tick box's edge.
 constexpr int kTextIndent = 4;
-// Room for the tick box beside the widest text.
-constexpr int kTickRoom = 40;
+// Room for the tick box and the row's padding beside the widest text, so that no row is elided.
+constexpr int kTickRoom = 72;
 
 } // namespace
 
@@ -105,10 +106,20 @@ void QuickStepTable::showProgress(const QuickTableState& table, bool running) {
     }
 }
 
-// A box laid out while its tab was hidden scrolled by a stale size: it scrolls again when shown.
+// The run's row scrolled into the box's view. The box's scroll bar is set here from the sizes
+// themselves: while its tab is hidden the scroll area keeps a stale range, which would stop the
+// scroll short.
 void QuickStepTable::revealRunRow() {
-    if (m_running && m_shown.selected < m_list->count())
-        m_scroll->ensureVisible(0, m_shown.selected * kRowHeight + kRowHeight / 2, 0, kRowHeight);
+    if (!m_running || m_shown.selected >= m_list->count())
+        return;
+    QScrollBar* bar = m_scroll->verticalScrollBar();
+    const int view = m_scroll->viewport()->height();
+    bar->setRange(0, std::max(0, m_list->height() - view));
+    const int top = m_shown.selected * kRowHeight;
+    if (top < bar->value())
+        bar->setValue(top);
+    else if (top + kRowHeight > bar->value() + view)
+        bar->setValue(top + kRowHeight - view);
 }
 
 // The box is as high as its rows and one more, and as wide as its widest row, at least the
@@ -128,10 +139,13 @@ void QuickStepTable::scrollBy(int direction) {
 }
 
 bool QuickStepTable::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize) {
+    if (watched != m_scroll->viewport())
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::Resize)
         fitList();
-        revealRunRow();
-    }
+    // Once the tab is up and laid out.
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+        QTimer::singleShot(0, this, [this] { revealRunRow(); });
     return QWidget::eventFilter(watched, event);
 }
 
