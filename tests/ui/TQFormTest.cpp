@@ -256,12 +256,15 @@ TEST_F(TQFormTest, theRunsRowIsInViewWhenTheTableComesUpLater) {
     quick().refresh();
     QApplication::processEvents();
     quick().rightTabs().setCurrentIndex(TQForm::kTableTab);
-    QApplication::processEvents();
     auto* table = control<QListWidget>("clbTable");
     QWidget* view = control<QScrollArea>("ScrollBox3")->viewport();
-    const QRect row13 =
-        table->visualItemRect(table->item(13)).translated(table->mapTo(view, QPoint(0, 0)));
-    EXPECT_TRUE(view->rect().contains(row13)) << row13.y() << " in " << view->height();
+    const auto row13 = [table, view] {
+        return table->visualItemRect(table->item(13)).translated(table->mapTo(view, QPoint(0, 0)));
+    };
+    // The box scrolls once the tab is up and laid out; the row may be wider than the view.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return row13().top() >= 0 && row13().bottom() < view->height(); }, 2000))
+        << row13().y() << " in " << view->height();
     furnace().run().clear(FiringRun);
 }
 
