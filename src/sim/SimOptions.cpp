@@ -14,6 +14,10 @@ namespace krn::sim {
 
 namespace {
 
+SimDuration fromSeconds(double seconds) {
+    return std::chrono::duration_cast<SimDuration>(std::chrono::duration<double>(seconds));
+}
+
 // Numbers joined by `separator`, exactly `count` of them; empty when malformed.
 std::optional<std::vector<int>> parseParts(std::string_view text, char separator,
                                            std::size_t count) {
@@ -170,21 +174,15 @@ const std::vector<OptionSpec>& optionTable() {
                             [](O& o, int v) {
                                 o.config.supportTemperature = static_cast<std::uint16_t>(v);
                             })),
-        numeric(kTime, "--end-hold", "S", "seconds on the end step before finish",
-                "(default 5; 0: at once)",
-                number<double>(0.0, 60.0,
-                               [](O& o, double v) {
-                                   o.config.endHold = std::chrono::duration_cast<SimDuration>(
-                                       std::chrono::duration<double>(v));
-                               })),
+        numeric(
+            kTime, "--end-hold", "S", "seconds on the end step before finish",
+            "(default 5; 0: at once)",
+            number<double>(0.0, 60.0, [](O& o, double v) { o.config.endHold = fromSeconds(v); })),
         // At a high --speed the finish before an armed stand-by would pass between two polls.
         numeric(kTime, "--standby-delay", "S", "seconds in finish before an armed stand-by",
                 "(default 5)",
                 number<double>(0.0, 600.0,
-                               [](O& o, double v) {
-                                   o.config.standbyDelay = std::chrono::duration_cast<SimDuration>(
-                                       std::chrono::duration<double>(v));
-                               })),
+                               [](O& o, double v) { o.config.standbyDelay = fromSeconds(v); })),
         numeric(kTime, "--seed", "N", "seed for every random choice", "(default 1)",
                 number<std::uint64_t>(0, std::numeric_limits<std::uint64_t>::max(),
                                       [](O& o, std::uint64_t v) { o.config.seed = v; })),
