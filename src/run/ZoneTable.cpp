@@ -1,6 +1,6 @@
 #include "run/ZoneTable.h"
 
-#include "core/texts/RunTexts.h"
+#include "run/StepPhrases.h"
 
 #include <array>
 
@@ -11,15 +11,7 @@ namespace {
 namespace tx = texts::run;
 using Kind = QuickRows::Kind;
 
-constexpr ZonePiece t(const TextPair& text) {
-    return {.text = &text};
-}
-constexpr ZonePiece p(std::int8_t param) {
-    return {.param = param};
-}
-constexpr ZonePiece minSec(std::int8_t minutes, std::int8_t seconds) {
-    return {.minutes = minutes, .param = seconds};
-}
+using namespace phrases;
 
 constexpr DeltaPlan elapsed(std::int8_t slot) {
     return {slot, DeltaFormula::Elapsed};
@@ -43,40 +35,17 @@ constexpr QuickRows progress(std::uint8_t ticked, std::uint8_t selected) {
 }
 constexpr QuickRows kUnchanged{};
 
-constexpr std::array kPrepare{t(tx::kPrepare)};
 constexpr std::array kFinished{t(tx::kFinished)};
 
-// Firing texts by zone; P0..P19 are the values of the layer.
-constexpr std::array kPredrying{t(tx::kTime), p(1), t(tx::kMinAtPredrying), p(0), t(tx::kCelsius)};
-constexpr std::array kHeatToDrying{t(tx::kHeatingForDrying), p(4), t(tx::kCelsius)};
-constexpr std::array kFirstClosing{t(tx::kClosingAtLevel), p(2), t(tx::kPercentFor), p(3),
-                                   t(tx::kMinutes)};
-constexpr std::array kDrying{t(tx::kTime), p(5), t(tx::kMinAtDrying), p(4), t(tx::kCelsius)};
-constexpr std::array kHeatToPreheating{t(tx::kHeatingForPreheating), p(8), t(tx::kCelsius)};
-constexpr std::array kSecondClosing{t(tx::kClosingAtLevel), p(6), t(tx::kPercentFor), p(7),
-                                    t(tx::kMinutes)};
-constexpr std::array kPreheating{t(tx::kTime), p(9), t(tx::kMinAtPreheating), p(8),
-                                 t(tx::kCelsius)};
-constexpr std::array kClosing{t(tx::kChamberClosing)};
-constexpr std::array kHeatToFiring{t(tx::kHeatingForFiring), p(10), t(tx::kCelsiusAtSpeed), p(11),
-                                   t(tx::kCelsiusPerMinute)};
+// Firing: the hold in seconds.
 constexpr std::array kFiringHold{t(tx::kFiring), p(12), t(tx::kSecAtHeating), p(10),
                                  t(tx::kCelsius)};
-constexpr std::array kCooling{t(tx::kCoolingForCooling), p(13), t(tx::kCelsiusFor), p(14),
-                              t(tx::kMinutes)};
-constexpr std::array kTempering{t(tx::kTempering), p(15), t(tx::kMinAtCooling), p(13),
-                                t(tx::kCelsius)};
-constexpr std::array kCoolToOpening{t(tx::kCoolingForOpening), p(16), t(tx::kCelsius)};
-constexpr std::array kOpening{t(tx::kOpeningFor), p(17), t(tx::kMinutes)};
 
-// Pressing texts by zone; Q0..Q7 are the first eight values of the layer.
-constexpr std::array kPressHeat{t(tx::kHeatingForFiring), p(1), t(tx::kCelsiusAtSpeed), p(2),
-                                t(tx::kCelsiusPerMinute)};
+// Pressing: the holds in minutes and seconds, told as seconds.
 constexpr std::array kPressHold{t(tx::kFiring), minSec(3, 4), t(tx::kSecAtHeating), p(1),
                                 t(tx::kCelsius)};
 constexpr std::array kPress{t(tx::kPressing), minSec(5, 6), t(tx::kSecAtHeating), p(1),
                             t(tx::kCelsius)};
-constexpr std::array kPressOpening{t(tx::kOpeningFor), p(7), t(tx::kMinutes)};
 
 // A zone that is not the last: shown as, text, starts recording, calls TotalScale, offset slot,
 // quick table.
@@ -198,6 +167,10 @@ std::string zoneText(std::span<const ZonePiece> pieces, const ProgParam& layer, 
         unsigned value = layer.values.at(static_cast<std::size_t>(piece.param));
         if (piece.minutes >= 0)
             value += layer.values.at(static_cast<std::size_t>(piece.minutes)) * 60u;
+        if (piece.part == ZonePiece::Part::Minutes)
+            value /= 60;
+        else if (piece.part == ZonePiece::Part::Seconds)
+            value %= 60;
         text += std::to_string(value);
     }
     return text;

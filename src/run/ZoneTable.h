@@ -12,11 +12,14 @@
 namespace krn {
 
 // One piece of a zone text: a catalogue text, or a parameter of the layer in decimal
-// (`minutes`·60 + `param` when the zone shows minutes and seconds as seconds).
+// (`minutes`·60 + `param` when the zone shows minutes and seconds as seconds), whole or as its
+// minutes or remaining seconds.
 struct ZonePiece {
+    enum class Part : std::uint8_t { Whole, Minutes, Seconds };
     const TextPair* text = nullptr;
     std::int8_t minutes = -1;
     std::int8_t param = -1;
+    Part part = Part::Whole;
 };
 
 // How a zone's offset from its plan is worked out (the formulas are in ZoneDelta.h).
