@@ -1,5 +1,7 @@
 #include "ui/NamedMenus.h"
 
+#include "ui/QtText.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -23,6 +25,14 @@ QAction* addNamedItem(QMenu* menu, const char* name, NamedItems& items) {
     action->setObjectName(name);
     items.insert(name, action);
     return action;
+}
+
+void relabelNamedItems(const NamedItems& items, std::span<const NamedCaption> captions,
+                       const MessageCatalogue& catalogue) {
+    for (const NamedCaption& caption : captions) {
+        if (QAction* action = items.value(caption.name))
+            action->setText(qtext(catalogue, caption.text));
+    }
 }
 
 } // namespace krn

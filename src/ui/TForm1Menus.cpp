@@ -29,13 +29,8 @@ namespace t = texts::form1;
 constexpr int kSpeedButtonWidth = 64;
 constexpr int kReadoutPadding = 20;
 
-struct Caption {
-    const char* name;
-    const TextPair& text;
-};
-
 // Menu items in relabelling order.
-const Caption menuCaptions[] = {
+const NamedCaption menuCaptions[] = {
     {"mmAddition", t::kMmAddition},
     {"mmService", t::kMmService},
     {"mmOffice", t::kMmOffice},
@@ -66,7 +61,7 @@ const Caption menuCaptions[] = {
     {"mmPaste", t::kMmPaste},
 };
 
-const Caption speedButtonCaptions[] = {
+const NamedCaption speedButtonCaptions[] = {
     {"sbStartPrg", t::kSbStartPrg},
     {"sbStopPrg", t::kSbStopPrg},
     {"sbChamberOpen", t::kSbChamberOpen},
@@ -76,7 +71,7 @@ const Caption speedButtonCaptions[] = {
     {"sbExit", t::kSbExit},
 };
 
-const Caption speedButtonHints[] = {
+const NamedCaption speedButtonHints[] = {
     {"sbOpenFile", t::kHintOpenFile},
     {"sbAddFile", t::kHintAddFile},
     {"sbSaveFile", t::kHintSaveFile},
@@ -291,16 +286,15 @@ void TForm1::connectFileCommands() {
 }
 
 void TForm1::relabelMenus() {
-    for (const Caption& caption : menuCaptions)
-        m_menuItems.value(caption.name)->setText(qtext(m_model.catalogue, caption.text));
+    relabelNamedItems(m_menuItems, menuCaptions, m_model.catalogue);
     m_russian->setText(qtext(m_model.catalogue, texts::console::kRussianItem));
     m_english->setText(qtext(m_model.catalogue, texts::console::kEnglishItem));
 }
 
 void TForm1::relabelSpeedButtons() {
-    for (const Caption& caption : speedButtonCaptions)
+    for (const NamedCaption& caption : speedButtonCaptions)
         m_speedButtons.value(caption.name)->setText(qtext(m_model.catalogue, caption.text));
-    for (const Caption& caption : speedButtonHints) {
+    for (const NamedCaption& caption : speedButtonHints) {
         const QString hint = qtext(m_model.catalogue, caption.text);
         QToolButton* button = m_speedButtons.value(caption.name);
         button->setToolTip(hint);

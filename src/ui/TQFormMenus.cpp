@@ -18,12 +18,7 @@ namespace {
 
 namespace t = texts::form1;
 
-struct Caption {
-    const char* name;
-    const TextPair& text;
-};
-
-const Caption menuCaptions[] = {
+const NamedCaption menuCaptions[] = {
     {"mmFile", t::kMmFile},
     {"mmOpen", t::kMmOpen},
     {"mmAdd", t::kMmAdd},
@@ -145,8 +140,7 @@ void TQForm::forwardMenus() {
 }
 
 void TQForm::relabelMenus() {
-    for (const Caption& caption : menuCaptions)
-        m_menuItems.value(caption.name)->setText(qtext(m_model.catalogue, caption.text));
+    relabelNamedItems(m_menuItems, menuCaptions, m_model.catalogue);
     m_russian->setText(qtext(m_model.catalogue, texts::console::kRussianItem));
     m_english->setText(qtext(m_model.catalogue, texts::console::kEnglishItem));
 }

@@ -16,13 +16,8 @@ namespace {
 
 namespace t = texts::form1;
 
-struct Caption {
-    const char* name;
-    const TextPair& text;
-};
-
 // In relabelling order.
-const Caption menuCaptions[] = {
+const NamedCaption menuCaptions[] = {
     {"mmAddition", t::kMmAddition},   {"mmService", t::kMmService},
     {"mmOffice", t::kMmOffice},       {"mmServiceBasic", t::kMmServiceBasic},
     {"mmAutotest", t::kMmAutotest},   {"mmView", t::kMmView},
@@ -82,10 +77,7 @@ void TFormWelcome::buildMenus() {
 }
 
 void TFormWelcome::relabelMenus() {
-    for (const Caption& caption : menuCaptions) {
-        if (QAction* action = m_menuItems.value(caption.name))
-            action->setText(qtext(m_model.catalogue, caption.text));
-    }
+    relabelNamedItems(m_menuItems, menuCaptions, m_model.catalogue);
 }
 
 void TFormWelcome::enableByLogin(bool loggedIn) {
