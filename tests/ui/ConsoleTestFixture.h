@@ -7,7 +7,10 @@
 #include "support/fakes/FakeDialogs.h"
 #include "support/fakes/FakeSound.h"
 #include "ui/ConsoleWindows.h"
+#include "ui/ProgramLibraryPanel.h"
+#include "ui/TForm1.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace krn::test {
@@ -23,6 +26,15 @@ protected:
     void start() {
         composition.createWindows();
         windows = &composition.windows();
+    }
+    // start(), with the factory library installed and opened as at a first start.
+    void startWithFactoryLibrary() {
+        namespace fs = std::filesystem;
+        const fs::path factory = folder.path() / "FactorySetting" / "Studio_20_Factory.krn";
+        fs::create_directories(factory.parent_path());
+        fs::copy_file(KRN_FACTORY_LIBRARY, factory);
+        start();
+        windows->console().programLibrary().AutoOpenFileMass(factory);
     }
     Furnace& furnace() { return composition.furnace().furnace(); }
 

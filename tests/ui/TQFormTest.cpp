@@ -36,8 +36,6 @@
 namespace krn {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int kClassicMass = 0;   // firing layers only
 constexpr int kPressingMass = 10; // its first layer is a pressing layer
 
@@ -45,12 +43,7 @@ constexpr int kPressingMass = 10; // its first layer is a pressing layer
 class TQFormTest : public test::ConsoleTestFixture {
 protected:
     void SetUp() override {
-        fs::create_directories(folder.path() / "FactorySetting");
-        fs::copy_file(KRN_FACTORY_LIBRARY,
-                      folder.path() / "FactorySetting" / "Studio_20_Factory.krn");
-        start();
-        console().programLibrary().AutoOpenFileMass(folder.path() / "FactorySetting" /
-                                                    "Studio_20_Factory.krn");
+        startWithFactoryLibrary();
         ASSERT_GT(model.programs.library().massCount(), kPressingMass);
     }
     void TearDown() override { composition.shutdown(); }

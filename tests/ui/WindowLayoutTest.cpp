@@ -19,8 +19,6 @@
 namespace krn {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int kClassicMass = 0;   // firing layers only
 constexpr int kPressingMass = 10; // its first layer is a pressing layer
 
@@ -44,12 +42,7 @@ std::string nameOf(const Screen& screen) {
 class WindowLayoutTest : public test::ConsoleTestFixture {
 protected:
     void SetUp() override {
-        fs::create_directories(folder.path() / "FactorySetting");
-        fs::copy_file(KRN_FACTORY_LIBRARY,
-                      folder.path() / "FactorySetting" / "Studio_20_Factory.krn");
-        start();
-        console().programLibrary().AutoOpenFileMass(folder.path() / "FactorySetting" /
-                                                    "Studio_20_Factory.krn");
+        startWithFactoryLibrary();
         ASSERT_GT(model.programs.library().massCount(), kPressingMass);
     }
     void TearDown() override { composition.shutdown(); }
