@@ -86,16 +86,20 @@ protected:
     test::FakeHttpPoster poster;
     std::string server = "http://127.0.0.1:8080";
     RunNames selection{"Mass", "Layer"};
-    TelemetryUpload upload{{.run = run,
-                            .status = link.status(),
-                            .selection = [this] { return selection; },
-                            .serverSetting = [this] { return server; },
-                            .poster = poster,
-                            .clock = clock,
-                            .dialogs = dialogs,
-                            .log = log,
-                            .catalogue = catalogue,
-                            .queueFile = folder / "Telemetry" / "upload-queue.txt"}};
+    // The upload's parts over this fixture; a second upload over them is the console started again.
+    UploadParts parts() {
+        return {.run = run,
+                .status = link.status(),
+                .selection = [this] { return selection; },
+                .serverSetting = [this] { return server; },
+                .poster = poster,
+                .clock = clock,
+                .dialogs = dialogs,
+                .log = log,
+                .catalogue = catalogue,
+                .queueFile = folder / "Telemetry" / "upload-queue.txt"};
+    }
+    TelemetryUpload upload{parts()};
     int elapsed = 0;
 
 private:
@@ -284,16 +288,7 @@ TEST_F(TelemetryUploadTest, waitingFormsSurviveTheConsolesEnd) {
     ASSERT_TRUE(upload.start(10, 5));
     poster.answer(500);
     upload.stop();
-    TelemetryUpload again{{.run = run,
-                           .status = link.status(),
-                           .selection = [this] { return selection; },
-                           .serverSetting = [this] { return server; },
-                           .poster = poster,
-                           .clock = clock,
-                           .dialogs = dialogs,
-                           .log = log,
-                           .catalogue = catalogue,
-                           .queueFile = folder / "Telemetry" / "upload-queue.txt"}};
+    TelemetryUpload again{parts()};
     ASSERT_EQ(again.waiting(), 1u);
     for (int i = 0; i < 60; ++i)
         again.onSecondTick();
@@ -309,16 +304,7 @@ TEST_F(TelemetryUploadTest, aFullQueueDropsTheOldestAndSaysSo) {
         bytes += "n=" + std::to_string(i) + "\n";
     std::filesystem::create_directories(folder / "Telemetry");
     ASSERT_TRUE(writeFileAtomically(folder / "Telemetry" / "upload-queue.txt", bytes));
-    TelemetryUpload full{{.run = run,
-                          .status = link.status(),
-                          .selection = [this] { return selection; },
-                          .serverSetting = [this] { return server; },
-                          .poster = poster,
-                          .clock = clock,
-                          .dialogs = dialogs,
-                          .log = log,
-                          .catalogue = catalogue,
-                          .queueFile = folder / "Telemetry" / "upload-queue.txt"}};
+    TelemetryUpload full{parts()};
     ASSERT_TRUE(full.start(10, 5)); // the new form drops the oldest and waits at the end
     ASSERT_EQ(poster.posts.size(), 1u);
     EXPECT_EQ(poster.posts[0].body, "n=1");
